@@ -1,0 +1,180 @@
+#pragma once
+// Components are made from content by name, and their fields bound by name:
+//   registry.Register<GoalBehavior>()
+//       .Field("Points", &GoalBehavior::Points)
+//       .Field("NormalStateSprite", &GoalBehavior::NormalStateSprite)
+//       .Enum("Player", &GoalBehavior::Player, {{"PlayerOne", 0}, {"PlayerTwo", 1}, {"None", 2}});
+// An unknown component or field, or a value of the wrong kind, is a ContentError naming file and line.
+#include <yaml-cpp/yaml.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Math.h"
+#include "engine/core/Refs.h"
+
+namespace engine {
+
+// What field readers need from the content being loaded.
+struct LoadContext {
+  std::string file;
+  std::function<int(const std::string&)> spriteId;        // -1 when unknown
+  std::function<bool(const std::string&)> templateExists;  // resource path
+  std::function<bool(const std::string&)> animationExists;
+  [[noreturn]] void Fail(const YAML::Node& at, const std::string& what) const {
+    throw ContentError(file, at.Mark().line + 1, what);
+  }
+};
+
+namespace fields {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+T Scalar(const YAML::Node& n, const LoadContext& ctx, const char* kind) {
+  if (!n.IsScalar()) ctx.Fail(n, std::string("expected ") + kind);
+  try {
+    return n.as<T>();
+  } catch (const YAML::Exception&) {
+    ctx.Fail(n, std::string("expected ") + kind + ", found '" + n.Scalar() + "'");
+  }
+}
+
+void Read(const YAML::Node& n, int& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, int64_t& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, float& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, double& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, bool& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, std::string& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, Vec2& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, Vec3& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, Color& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, SpriteRef& out, const LoadContext& ctx);
+void Read(const YAML::Node& n, TemplateRef& out, const LoadContext& ctx);
+
+template <class E>
+  requires std::is_enum_v<E>
+void Read(const YAML::Node& n, E& out, const LoadContext& ctx) {
+  out = static_cast<E>(Scalar<int>(n, ctx, "an integer"));
+}
+
+template <class T>
+void Read(const YAML::Node& n, std::vector<T>& out, const LoadContext& ctx) {
+  if (!n.IsSequence()) ctx.Fail(n, "expected a list");
+  out.clear();
+  for (const auto& item : n) {
+    T v{};
+    Read(item, v, ctx);
+    out.push_back(std::move(v));
+  }
+}
+
+}  // namespace fields
+
+class ComponentRegistry;
+
+template <class T>
+class ComponentBinder {
+ public:
+  using Setter = std::function<void(T&, const YAML::Node&, const LoadContext&)>;
+
+  template <class F>
+  ComponentBinder& Field(const std::string& name, F T::*member) {
+    setters_[name] = [member](T& c, const YAML::Node& n, const LoadContext& ctx) { fields::Read(n, c.*member, ctx); };
+    return *this;
+  }
+  // An enumeration written by name (or by its number).
+  template <class F>
+  ComponentBinder& Enum(const std::string& name, F T::*member, std::vector<std::pair<std::string, int>> names) {
+    setters_[name] = [member, names](T& c, const YAML::Node& n, const LoadContext& ctx) {
+      if (!n.IsScalar()) ctx.Fail(n, "expected a name");
+      for (auto& [k, v] : names)
+        if (k == n.Scalar()) {
+          c.*member = static_cast<F>(v);
+          return;
+        }
+      int v = 0;
+      try {
+        v = n.as<int>();
+      } catch (const YAML::Exception&) {
+        std::string all;
+        for (auto& kv : names) all += (all.empty() ? "" : ", ") + kv.first;
+        ctx.Fail(n, "unknown value '" + n.Scalar() + "' (one of: " + all + ")");
+      }
+      c.*member = static_cast<F>(v);
+    };
+    return *this;
+  }
+  ComponentBinder& Custom(const std::string& name, Setter s) {
+    setters_[name] = std::move(s);
+    return *this;
+  }
+  const std::map<std::string, Setter>& Setters() const { return setters_; }
+
+ private:
+  std::map<std::string, Setter> setters_;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  ComponentBinder<T>& Register() {
+    auto binder = std::make_shared<ComponentBinder<T>>();
+    Entry e;
+    e.create = [binder](const YAML::Node& fieldsNode, const LoadContext& ctx) -> std::unique_ptr<Component> {
+      auto c = std::make_unique<T>();
+      if (fieldsNode && !fieldsNode.IsNull()) {
+        if (!fieldsNode.IsMap()) ctx.Fail(fieldsNode, std::string("fields of ") + T::kTypeName + " must be a map");
+        for (const auto& kv : fieldsNode) {
+          const std::string key = kv.first.Scalar();
+          if (key == "enabled") {
+            bool on = true;
+            fields::Read(kv.second, on, ctx);
+            c->SetEnabled(on);
+            continue;
+          }
+          auto it = binder->Setters().find(key);
+          if (it == binder->Setters().end())
+            ctx.Fail(kv.first, std::string("unknown field '") + key + "' of " + T::kTypeName);
+          it->second(*c, kv.second, ctx);
+        }
+      }
+      return c;
+    };
+    entries_[T::kTypeName] = std::move(e);
+    return *binder;
+  }
+
+  bool Has(const std::string& type) const { return entries_.count(type) != 0; }
+  // Throws ContentError for an unknown type or field.
+  std::unique_ptr<Component> Create(const std::string& type, const YAML::Node& typeNode, const YAML::Node& fieldsNode,
+                                    const LoadContext& ctx) const {
+    auto it = entries_.find(type);
+    if (it == entries_.end()) ctx.Fail(typeNode, "unknown component '" + type + "'");
+    return it->second.create(fieldsNode, ctx);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> r;
+    for (auto& kv : entries_) r.push_back(kv.first);
+    return r;
+  }
+
+ private:
+  struct Entry {
+    std::function<std::unique_ptr<Component>(const YAML::Node&, const LoadContext&)> create;
+  };
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/input/InputBindings.h"
+
+#include <SDL_keyboard.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/InputError.h"
+
+namespace engine {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r");
+  return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+InputBindings InputBindings::Defaults() {
+  auto padFor = [](const std::string& player) {
+    PadLayout pad;
+    pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] = {"Left" + player};
+    pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = {"Right" + player};
+    pad.buttons[SDL_CONTROLLER_BUTTON_A] = {"Throw" + player};
+    pad.buttons[SDL_CONTROLLER_BUTTON_B] = {"Lift" + player};
+    pad.buttons[SDL_CONTROLLER_BUTTON_X] = {"Lift" + player};
+    pad.buttons[SDL_CONTROLLER_BUTTON_START] = {kBack};
+    pad.stickLeft = "Left" + player;
+    pad.stickRight = "Right" + player;
+    return pad;
+  };
+  InputBindings b;
+  b.keys_ = {
+      {"LeftP1", {SDL_SCANCODE_LEFT}},
+      {"RightP1", {SDL_SCANCODE_RIGHT}},
+      {"ThrowP1", {SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}},
+      {"LiftP1", {SDL_SCANCODE_DOWN, SDL_SCANCODE_LSHIFT}},
+      {"LeftP2", {SDL_SCANCODE_A}},
+      {"RightP2", {SDL_SCANCODE_D}},
+      {"ThrowP2", {SDL_SCANCODE_W}},
+      {"LiftP2", {SDL_SCANCODE_S}},
+      {"AiP1", {SDL_SCANCODE_F1}},
+      {"AiP2", {SDL_SCANCODE_F2}},
+      {kBack, {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}},
+  };
+  b.pads_ = {padFor("P1"), padFor("P2")};
+  return b;
+}
+
+void InputBindings::Override(const std::string& text, const std::string& sourceName) {
+  // Parse everything first so that a bad file changes nothing.
+  std::map<std::string, std::vector<SDL_Scancode>> changes;
+  std::map<std::string, int> lineOf;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    const std::string where = sourceName + ":" + std::to_string(lineNo) + ": ";
+    const std::string line = Trim(raw.substr(0, raw.find('#')));
+    if (line.empty()) continue;
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) {
+      throw InputError(where + "expected 'Button = Key, Key', got '" + line + "'");
+    }
+    const std::string name = Trim(line.substr(0, eq));
+    if (name.empty()) throw InputError(where + "missing button name before '='");
+    if (keys_.find(name) == keys_.end()) throw InputError(where + "unknown button '" + name + "'");
+    if (auto seen = lineOf.find(name); seen != lineOf.end()) {
+      throw InputError(where + "'" + name + "' already bound on line " + std::to_string(seen->second));
+    }
+    lineOf[name] = lineNo;
+
+    std::vector<SDL_Scancode> keys;
+    const std::string list = Trim(line.substr(eq + 1));
+    if (!list.empty()) {
+      std::istringstream items(list);
+      std::string item;
+      while (std::getline(items, item, ',')) {
+        const std::string keyName = Trim(item);
+        if (keyName.empty()) throw InputError(where + "empty key name in the list for '" + name + "'");
+        const SDL_Scancode key = SDL_GetScancodeFromName(keyName.c_str());
+        if (key == SDL_SCANCODE_UNKNOWN) throw InputError(where + "unknown key '" + keyName + "'");
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+      }
+      // getline drops a trailing empty item: "Space," must still be an error
+      if (list.back() == ',') throw InputError(where + "empty key name in the list for '" + name + "'");
+    }
+    changes[name] = keys;
+  }
+  for (auto& [name, keys] : changes) keys_[name] = std::move(keys);
+}
+
+void InputBindings::OverrideFromFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) throw InputError(path + ": cannot open the bindings file");
+  std::ostringstream text;
+  text << file.rdbuf();
+  Override(text.str(), path);
+}
+
+std::vector<std::string> InputBindings::ButtonNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, keys] : keys_) {
+    if (name != kBack) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> InputBindings::NamesForKey(SDL_Scancode key) const {
+  std::vector<std::string> names;
+  for (const auto& [name, keys] : keys_) {
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<SDL_Scancode> InputBindings::KeysFor(const std::string& name) const {
+  auto it = keys_.find(name);
+  return it == keys_.end() ? std::vector<SDL_Scancode>{} : it->second;
+}
+
+std::vector<std::string> InputBindings::NamesForPadButton(int slot, SDL_GameControllerButton button) const {
+  if (slot < 0 || slot >= static_cast<int>(pads_.size())) return {};
+  auto it = pads_[slot].buttons.find(button);
+  return it == pads_[slot].buttons.end() ? std::vector<std::string>{} : it->second;
+}
+
+std::string InputBindings::StickLeftName(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(pads_.size())) return {};
+  return pads_[slot].stickLeft;
+}
+
+std::string InputBindings::StickRightName(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(pads_.size())) return {};
+  return pads_[slot].stickRight;
+}
+
+}  // namespace engine

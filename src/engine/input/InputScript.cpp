@@ -1,0 +1,153 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/input/InputError.h"
+
+namespace engine {
+
+namespace {
+
+// Reads the words of one line and turns each into a value or a clear error.
+class LineReader {
+ public:
+  LineReader(const std::string& line, std::string where) : where_(std::move(where)) {
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) words_.push_back(w);
+  }
+
+  bool Empty() const { return words_.empty(); }
+  bool AtEnd() const { return next_ >= words_.size(); }
+
+  std::string Word(const char* what) {
+    if (AtEnd()) Fail(std::string("missing ") + what);
+    return words_[next_++];
+  }
+
+  template <typename T>
+  T Number(const char* what) {
+    const std::string w = Word(what);
+    T value{};
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (ec != std::errc() || end != w.data() + w.size()) Fail(std::string("bad ") + what + " '" + w + "'");
+    if constexpr (std::is_floating_point_v<T>) {
+      if (!std::isfinite(value)) Fail(std::string("bad ") + what + " '" + w + "'");
+    }
+    return value;
+  }
+
+  void Finish() {
+    if (!AtEnd()) Fail("unexpected '" + words_[next_] + "'");
+  }
+
+  [[noreturn]] void Fail(const std::string& why) const { throw InputError(where_ + why); }
+
+ private:
+  std::string where_;
+  std::vector<std::string> words_;
+  size_t next_ = 0;
+};
+
+InputEvent ParseTouch(LineReader& r) {
+  const int id = r.Number<int>("touch id");
+  if (id < 0) r.Fail("touch id must not be negative");
+  const std::string phase = r.Word("touch phase");
+  if (phase == "down" || phase == "move") {
+    const float x = r.Number<float>("x");
+    const float y = r.Number<float>("y");
+    return phase == "down" ? InputEvent::TouchDown(id, x, y) : InputEvent::TouchMove(id, x, y);
+  }
+  if (phase == "up") {
+    if (r.AtEnd()) return InputEvent::TouchUp(id);
+    const float x = r.Number<float>("x");
+    const float y = r.Number<float>("y");
+    return InputEvent::TouchUp(id, x, y);
+  }
+  if (phase == "cancel") return InputEvent::TouchCancel(id);
+  r.Fail("unknown touch phase '" + phase + "' (down, move, up or cancel)");
+}
+
+bool ParseUpDown(LineReader& r) {
+  const std::string phase = r.Word("down or up");
+  if (phase == "down") return true;
+  if (phase == "up") return false;
+  r.Fail("unknown phase '" + phase + "' (down or up)");
+}
+
+std::string FormatFloat(float v) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
+}  // namespace
+
+std::vector<ScriptLine> ParseInputScript(const std::string& text, const std::vector<std::string>& buttonNames,
+                                         const std::string& sourceName) {
+  std::vector<ScriptLine> lines;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  long lastFrame = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    LineReader r(raw.substr(0, raw.find('#')), sourceName + ":" + std::to_string(lineNo) + ": ");
+    if (r.Empty()) continue;
+
+    ScriptLine line;
+    line.lineNumber = lineNo;
+    line.frame = r.Number<long>("frame number");
+    if (line.frame < 0) r.Fail("frame number must not be negative");
+    if (line.frame < lastFrame) {
+      r.Fail("frame " + std::to_string(line.frame) + " comes after frame " + std::to_string(lastFrame));
+    }
+    lastFrame = line.frame;
+
+    const std::string kind = r.Word("event kind");
+    if (kind == "touch") {
+      line.event = ParseTouch(r);
+    } else if (kind == "key") {
+      const std::string name = r.Word("button name");
+      if (std::find(buttonNames.begin(), buttonNames.end(), name) == buttonNames.end()) {
+        r.Fail("unknown button '" + name + "'");
+      }
+      line.event = ParseUpDown(r) ? InputEvent::ButtonDown(name) : InputEvent::ButtonUp(name);
+    } else if (kind == "back") {
+      line.event = InputEvent::Of(ParseUpDown(r) ? InputEventKind::BackDown : InputEventKind::BackUp);
+    } else if (kind == "quit") {
+      line.event = InputEvent::Of(InputEventKind::Quit);
+    } else if (kind == "focuslost") {
+      line.event = InputEvent::Of(InputEventKind::FocusLost);
+    } else {
+      r.Fail("unknown event kind '" + kind + "' (touch, key, back, quit or focuslost)");
+    }
+    r.Finish();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string FormatInputScriptLine(long frame, const InputEvent& e) {
+  std::string s = std::to_string(frame) + " ";
+  const std::string touch = "touch " + std::to_string(e.touchId) + " ";
+  const std::string at = " " + FormatFloat(e.x) + " " + FormatFloat(e.y);
+  switch (e.kind) {
+    case InputEventKind::TouchDown: return s + touch + "down" + at;
+    case InputEventKind::TouchMove: return s + touch + "move" + at;
+    case InputEventKind::TouchUp: return s + touch + "up" + (e.hasPosition ? at : "");
+    case InputEventKind::TouchCancel: return s + touch + "cancel";
+    case InputEventKind::ButtonDown: return s + "key " + e.button + " down";
+    case InputEventKind::ButtonUp: return s + "key " + e.button + " up";
+    case InputEventKind::BackDown: return s + "back down";
+    case InputEventKind::BackUp: return s + "back up";
+    case InputEventKind::Quit: return s + "quit";
+    case InputEventKind::FocusLost: return s + "focuslost";
+  }
+  return s + "quit";
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/input/ScriptedInputSource.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/input/InputBindings.h"
+#include "engine/input/InputError.h"
+
+namespace engine {
+
+ScriptedInputSource ScriptedInputSource::FromText(const std::string& text, const std::string& sourceName) {
+  return FromText(text, InputBindings::Defaults().ButtonNames(), sourceName);
+}
+
+ScriptedInputSource ScriptedInputSource::FromText(const std::string& text,
+                                                  const std::vector<std::string>& buttonNames,
+                                                  const std::string& sourceName) {
+  return ScriptedInputSource(ParseInputScript(text, buttonNames, sourceName));
+}
+
+ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path) {
+  return FromFile(path, InputBindings::Defaults().ButtonNames());
+}
+
+ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path,
+                                                  const std::vector<std::string>& buttonNames) {
+  std::ifstream file(path);
+  if (!file) throw InputError(path + ": cannot open the input script");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return FromText(text.str(), buttonNames, path);
+}
+
+void ScriptedInputSource::Feed(long frame, InputState& state) {
+  while (next_ < lines_.size() && lines_[next_].frame <= frame) {
+    state.Apply(lines_[next_].event);
+    ++next_;
+  }
+}
+
+}  // namespace engine

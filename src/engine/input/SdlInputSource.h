@@ -1,0 +1,75 @@
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input/InputBindings.h"
+#include "engine/input/InputSource.h"
+
+namespace engine {
+
+// Turns SDL events into the frame's input. Everything is built from the events
+// themselves (never from SDL's polled mouse or keyboard state), so events
+// pushed by hand behave exactly like real ones.
+//
+// The mouse is touch 0; fingers get ids from 1 up. A touch that leaves the
+// window is canceled. A button stays held while any key or pad control bound
+// to it is held.
+class SdlInputSource : public InputSource {
+ public:
+  // The window size in pixels maps finger coordinates (0..1) to pixels.
+  SdlInputSource(InputBindings bindings, int windowWidth, int windowHeight);
+  ~SdlInputSource() override;
+  SdlInputSource(const SdlInputSource&) = delete;
+  SdlInputSource& operator=(const SdlInputSource&) = delete;
+
+  void SetWindowSize(int width, int height);
+
+  // For an app that polls SDL itself: hand each event here between
+  // state.StartFrame() and the frame's reading.
+  void HandleEvent(const SDL_Event& event, InputState& state);
+
+ protected:
+  // Drains SDL_PollEvent.
+  void Feed(long frame, InputState& state) override;
+
+ private:
+  using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
+
+  void HandleMouse(const SDL_Event& event, InputState& state);
+  void HandleFinger(const SDL_Event& event, InputState& state);
+  void HandleKey(const SDL_Event& event, InputState& state);
+  void HandlePadButton(const SDL_Event& event, InputState& state);
+  void HandlePadAxis(const SDL_Event& event, InputState& state);
+  void HandleWindow(const SDL_Event& event, InputState& state);
+  void AddPad(int deviceIndex);
+  void RemovePad(SDL_JoystickID instance, InputState& state);
+  int SlotOf(SDL_JoystickID instance);
+  void LoseFocus(InputState& state);
+
+  // Physical controls are named "key:<scancode>", "pad<slot>:..." so that
+  // one logical button can be held by several of them at once.
+  void Press(const std::string& name, const std::string& control, InputState& state);
+  void Release(const std::string& name, const std::string& control, InputState& state);
+  void ReleaseControlsWithPrefix(const std::string& prefix, InputState& state);
+
+  bool Inside(float x, float y) const;
+
+  InputBindings bindings_;
+  int width_;
+  int height_;
+  bool mouseDown_ = false;
+  std::map<FingerKey, int> fingers_;
+  int nextFingerId_ = 1;
+  std::map<std::string, std::set<std::string>> heldBy_;
+  std::vector<SDL_JoystickID> padSlots_;  // instance id per slot, -1 when free
+  std::map<SDL_JoystickID, SDL_GameController*> openPads_;
+};
+
+}  // namespace engine

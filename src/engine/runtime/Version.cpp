@@ -1,0 +1,6 @@
+#include "engine/runtime/Version.h"
+
+namespace engine {
+const char* VersionString() { return DD_VERSION; }
+const char* BuiltInContentDir() { return DD_CONTENT_DIR; }
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+const char* VersionString();
+const char* BuiltInContentDir();
+}  // namespace engine
