@@ -1,3 +1,131 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
 namespace app {
-void CommandLinePlaceholder() {}
+
+namespace {
+
+bool ParseInt(const std::string& s, long long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: discduel [options]\n"
+         "  --scene NAME        start in scene NAME instead of the first scene\n"
+         "  --set KEY=VALUE     write a stored setting before starting (int, or \"text\" for strings); repeatable\n"
+         "  --data-dir DIR      folder of the settings store (default: the per-user data folder)\n"
+         "  --seed N            seed the random source (same seed + same input = same game)\n"
+         "  --headless          no window and no sound device; frames run as fast as they can\n"
+         "  --frames N          run N frames, then quit with exit code 0\n"
+         "  --until-match-end   quit as soon as a match or challenge has ended and left its scene\n"
+         "  --screenshot FILE   save the last frame drawn as PNG (works with --headless)\n"
+         "  --ai-p1[=LEVEL]     let the computer play player one too (LEVEL: easy, normal, hard)\n"
+         "  --input FILE        play the input events of FILE as if a player made them\n"
+         "  --record FILE       write this run's input events to FILE\n"
+         "  --content DIR       read content from DIR instead of the built-in content folder\n"
+         "  --bindings FILE     key bindings that replace the defaults\n"
+         "  --get KEY           print the stored value of KEY and exit\n"
+         "  --stats             at exit, print one line of key=value pairs\n"
+         "  --version, --help\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  auto fail = [&](const std::string& e) {
+    r.error = e;
+    return r;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string a = args[i];
+    std::string inlineValue;
+    bool hasInline = false;
+    if (a.rfind("--", 0) == 0) {
+      if (auto eq = a.find('='); eq != std::string::npos) {
+        inlineValue = a.substr(eq + 1);
+        a = a.substr(0, eq);
+        hasInline = true;
+      }
+    }
+    auto value = [&](std::string& out) -> bool {
+      if (hasInline) {
+        out = inlineValue;
+        return true;
+      }
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    auto flag = [&]() { return !hasInline; };
+    std::string v;
+    if (a == "--scene" || a == "--data-dir" || a == "--screenshot" || a == "--input" || a == "--record" ||
+        a == "--content" || a == "--get" || a == "--bindings") {
+      if (!value(v) || v.empty()) return fail(a + " needs a value");
+      if (a == "--scene") o.scene = v;
+      if (a == "--data-dir") o.dataDir = v;
+      if (a == "--screenshot") o.screenshot = v;
+      if (a == "--input") o.input = v;
+      if (a == "--record") o.record = v;
+      if (a == "--content") o.content = v;
+      if (a == "--get") o.get = v;
+      if (a == "--bindings") o.bindings = v;
+    } else if (a == "--set") {
+      if (!value(v)) return fail("--set needs KEY=VALUE");
+      auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) return fail("--set needs KEY=VALUE, got '" + v + "'");
+      std::string key = v.substr(0, eq), val = v.substr(eq + 1);
+      long long n = 0;
+      if (val.size() >= 2 && val.front() == '"' && val.back() == '"') {
+        o.sets.push_back({key, val.substr(1, val.size() - 2)});
+      } else if (ParseInt(val, n)) {
+        if (n < INT_MIN || n > INT_MAX) return fail("--set " + key + ": " + val + " is out of the int range");
+        o.sets.push_back({key, static_cast<int>(n)});
+      } else {
+        o.sets.push_back({key, val});
+      }
+    } else if (a == "--seed" || a == "--frames") {
+      long long n = 0;
+      if (!value(v) || !ParseInt(v, n) || n < 0) return fail(a + " needs a whole number >= 0");
+      if (a == "--seed")
+        o.seed = static_cast<unsigned long long>(n);
+      else
+        o.frames = static_cast<long>(n);
+    } else if (a == "--ai-p1") {
+      o.aiP1 = true;
+      if (hasInline) {
+        if (inlineValue == "easy")
+          o.aiP1Level = 0;
+        else if (inlineValue == "normal")
+          o.aiP1Level = 1;
+        else if (inlineValue == "hard")
+          o.aiP1Level = 2;
+        else
+          return fail("--ai-p1 takes =easy, =normal or =hard, not '" + inlineValue + "'");
+      }
+    } else if (a == "--headless" || a == "--until-match-end" || a == "--stats" || a == "--version" ||
+               a == "--help" || a == "-h") {
+      if (!flag()) return fail(a + " takes no value");
+      if (a == "--headless") o.headless = true;
+      if (a == "--until-match-end") o.untilMatchEnd = true;
+      if (a == "--stats") o.stats = true;
+      if (a == "--version") o.version = true;
+      if (a == "--help" || a == "-h") o.help = true;
+    } else {
+      return fail("unknown option '" + args[i] + "'");
+    }
+  }
+  return r;
+}
+
 }  // namespace app

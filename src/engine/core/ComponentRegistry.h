@@ -132,25 +132,24 @@ class ComponentRegistry {
   ComponentBinder<T>& Register() {
     auto binder = std::make_shared<ComponentBinder<T>>();
     Entry e;
-    e.create = [binder](const YAML::Node& fieldsNode, const LoadContext& ctx) -> std::unique_ptr<Component> {
-      auto c = std::make_unique<T>();
-      if (fieldsNode && !fieldsNode.IsNull()) {
-        if (!fieldsNode.IsMap()) ctx.Fail(fieldsNode, std::string("fields of ") + T::kTypeName + " must be a map");
-        for (const auto& kv : fieldsNode) {
-          const std::string key = kv.first.Scalar();
-          if (key == "enabled") {
-            bool on = true;
-            fields::Read(kv.second, on, ctx);
-            c->SetEnabled(on);
-            continue;
-          }
-          auto it = binder->Setters().find(key);
-          if (it == binder->Setters().end())
-            ctx.Fail(kv.first, std::string("unknown field '") + key + "' of " + T::kTypeName);
-          it->second(*c, kv.second, ctx);
+    e.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    e.apply = [binder](Component& base, const YAML::Node& fieldsNode, const LoadContext& ctx) {
+      T& c = static_cast<T&>(base);
+      if (!fieldsNode || fieldsNode.IsNull()) return;
+      if (!fieldsNode.IsMap()) ctx.Fail(fieldsNode, std::string("fields of ") + T::kTypeName + " must be a map");
+      for (const auto& kv : fieldsNode) {
+        const std::string key = kv.first.Scalar();
+        if (key == "enabled") {
+          bool on = true;
+          fields::Read(kv.second, on, ctx);
+          c.SetEnabled(on);
+          continue;
         }
+        auto it = binder->Setters().find(key);
+        if (it == binder->Setters().end())
+          ctx.Fail(kv.first, std::string("unknown field '") + key + "' of " + T::kTypeName);
+        it->second(c, kv.second, ctx);
       }
-      return c;
     };
     entries_[T::kTypeName] = std::move(e);
     return *binder;
@@ -162,7 +161,14 @@ class ComponentRegistry {
                                     const LoadContext& ctx) const {
     auto it = entries_.find(type);
     if (it == entries_.end()) ctx.Fail(typeNode, "unknown component '" + type + "'");
-    return it->second.create(fieldsNode, ctx);
+    auto c = it->second.create();
+    it->second.apply(*c, fieldsNode, ctx);
+    return c;
+  }
+  // Field values over an existing component of that type (template overrides).
+  void Apply(Component& c, const YAML::Node& fieldsNode, const LoadContext& ctx) const {
+    auto it = entries_.find(c.TypeName());
+    if (it != entries_.end()) it->second.apply(c, fieldsNode, ctx);
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> r;
@@ -172,7 +178,8 @@ class ComponentRegistry {
 
  private:
   struct Entry {
-    std::function<std::unique_ptr<Component>(const YAML::Node&, const LoadContext&)> create;
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<void(Component&, const YAML::Node&, const LoadContext&)> apply;
   };
   std::map<std::string, Entry> entries_;
 };

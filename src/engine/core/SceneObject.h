@@ -75,6 +75,7 @@ class SceneObject {
 
  private:
   friend class Scene;
+  friend class ContentLibrary;  // sets the active flag while building, before anything wakes
   Scene& scene_;
   ObjectId id_;
   std::string name_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,19 @@ class Device;
 class RenderSystem;
 class AnimationLibrary;
 
+// What a run reports to the program around it (the command line's --stats and
+// --until-match-end): plain key=value pairs that the game fills in.
+struct RunReport {
+  std::map<std::string, std::string> values;
+  bool finished = false;  // a match or challenge ended and left its scene
+};
+
+// Options that the program was started with, for test harnesses (the game keeps its own settings).
+struct LaunchOptions {
+  bool aiP1 = false;
+  int aiP1Level = -1;  // -1: the stored difficulty
+};
+
 // What the engine hands to every component: no globals, the scene reaches it all.
 // Any service may be null in a test that does not need it.
 struct Services {
@@ -30,6 +44,8 @@ struct Services {
   Device* device = nullptr;
   RenderSystem* render = nullptr;
   AnimationLibrary* animations = nullptr;
+  RunReport* report = nullptr;
+  const LaunchOptions* launch = nullptr;
   std::function<void(const std::string&)> log;
   void Log(const std::string& line) const {
     if (log) log(line);
