@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputError.h"
 

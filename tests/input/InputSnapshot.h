@@ -47,9 +47,25 @@ inline const char* PhaseName(TouchPhase p) {
   return "?";
 }
 
+}  // namespace engine::test
+
+namespace engine {
+
+// Readable touches in test failures.
+inline void PrintTo(const Touch& t, std::ostream* os) {
+  *os << t.id << "@" << t.x << "," << t.y << ":" << test::PhaseName(t.phase);
+}
+
+}  // namespace engine
+
+namespace engine::test {
+
 inline std::ostream& operator<<(std::ostream& os, const InputSnapshot& s) {
   os << "touches[";
-  for (const Touch& t : s.touches) os << " " << t.id << "@" << t.x << "," << t.y << ":" << PhaseName(t.phase);
+  for (const Touch& t : s.touches) {
+    os << " ";
+    PrintTo(t, &os);
+  }
   os << " ] down[";
   for (const auto& n : s.down) os << " " << n;
   os << " ] held[";

@@ -60,14 +60,16 @@ TEST(InputStateTouch, TapWithinOneFrameBeginsThenEnds) {
       "1 touch 0 down 100 100\n"
       "1 touch 0 move 110 100\n"
       "1 touch 0 up 120 100\n"
-      "3 touch 0 up 50 50\n"
-      "3 touch 0 down 60 60  # same id again while its end shows\n",
-      5);
+      "3 touch 0 down 50 50\n"
+      "4 touch 0 up\n"
+      "4 touch 0 down 60 60  # same id again while its end shows\n",
+      6);
   EXPECT_EQ(frames[1].touches, (std::vector<Touch>{{0, 110, 100, TouchPhase::Began}}));
   EXPECT_EQ(frames[2].touches, (std::vector<Touch>{{0, 120, 100, TouchPhase::Ended}}));
-  EXPECT_EQ(frames[3].touches, (std::vector<Touch>{{0, 50, 50, TouchPhase::Ended}}));
-  EXPECT_EQ(frames[4].touches, (std::vector<Touch>{{0, 60, 60, TouchPhase::Began}}));
-  EXPECT_EQ(frames[5].touches, (std::vector<Touch>{{0, 60, 60, TouchPhase::Stationary}}));
+  EXPECT_EQ(frames[3].touches, (std::vector<Touch>{{0, 50, 50, TouchPhase::Began}}));
+  EXPECT_EQ(frames[4].touches, (std::vector<Touch>{{0, 50, 50, TouchPhase::Ended}}));
+  EXPECT_EQ(frames[5].touches, (std::vector<Touch>{{0, 60, 60, TouchPhase::Began}}));
+  EXPECT_EQ(frames[6].touches, (std::vector<Touch>{{0, 60, 60, TouchPhase::Stationary}}));
 }
 
 TEST(InputStateButtons, PressAndReleaseEdges) {

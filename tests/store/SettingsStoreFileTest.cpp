@@ -14,9 +14,9 @@
 namespace {
 
 using engine::SettingsStore;
-using store_test::SetAsideCopies;
 using store_test::LogLines;
 using store_test::ReadBytes;
+using store_test::SetAsideCopies;
 using store_test::TempDir;
 using store_test::WriteBytes;
 
@@ -27,17 +27,26 @@ std::string RandomBytes(size_t count) {
   return bytes;
 }
 
-// A real store with enough rows to span many pages, cut in half.
-std::string TruncatedStore(const TempDir& dir) {
+// The bytes of a real store with enough rows to span many pages.
+std::string BigStore(const TempDir& dir) {
   const std::string path = dir.File("whole.db");
   {
     auto store = SettingsStore::Open(path, nullptr);
     for (int i = 0; i < 400; ++i) {
-      store->SetString("key-" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+      store->SetString("key-" + std::to_string(i),
+                       std::string(200, static_cast<char>('a' + i % 26)));
     }
   }
-  const std::string bytes = ReadBytes(path);
-  return bytes.substr(0, bytes.size() / 2);
+  return ReadBytes(path);
+}
+
+std::string Truncated(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+// Header and table list intact, a run of data pages overwritten: only a full check sees it.
+std::string Scrambled(std::string bytes) {
+  const std::string noise = RandomBytes(3 * 4096);
+  if (bytes.size() > 6 * 4096) bytes.replace(3 * 4096, noise.size(), noise);
+  return bytes;
 }
 
 std::string SqliteFileWith(const TempDir& dir, const std::string& sql) {
@@ -73,7 +82,8 @@ TEST(SettingsStoreFile, ABadFileIsSetAsideAndReplacedByAnEmptyStore) {
   };
   const Case cases[] = {
       {"random bytes", RandomBytes(8192)},
-      {"truncated store", TruncatedStore(scratch)},
+      {"truncated store", Truncated(BigStore(scratch))},
+      {"scrambled pages", Scrambled(BigStore(scratch))},
       {"text file", "volume=7\nname=Ana\n"},
       {"header only", std::string("SQLite format 3\0", 16)},
       {"other program's database", SqliteFileWith(scratch, "CREATE TABLE scores(x);")},
@@ -100,7 +110,7 @@ TEST(SettingsStoreFile, ABadFileIsSetAsideAndReplacedByAnEmptyStore) {
 
     const auto aside = SetAsideCopies(dir.Path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadBytes(aside[0]), c.bytes);
+    EXPECT_TRUE(ReadBytes(aside[0]) == c.bytes) << "the set-aside copy lost bytes";
 
     // the replacement is a sound store from now on
     LogLines again;
@@ -215,7 +225,7 @@ TEST(SettingsStoreFile, AJournalNextToABadFileGoesAsideWithIt) {
   const auto aside = SetAsideCopies(dir.Path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes(aside[0]), "volume=7\n");
-  EXPECT_EQ(ReadBytes(aside[0] + "-wal"), journal);
+  EXPECT_TRUE(ReadBytes(aside[0] + "-wal") == journal);
 }
 
 }  // namespace

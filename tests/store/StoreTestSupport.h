@@ -53,7 +53,8 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 inline bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The set-aside copies of `dir`/settings.db, without the journal files kept next to them.

@@ -58,6 +58,7 @@ std::string Text(const YAML::Node& map, const char* key) {
 }
 
 constexpr double kMaxHz = 20000;
+constexpr double kMaxMusicSeconds = 600;  // it is all rendered into memory at load
 
 Waveform ParseWave(const YAML::Node& n) {
   const std::string w = n.IsScalar() ? n.Scalar() : "";
@@ -254,6 +255,10 @@ MusicDef ParseMusicDefinition(const std::string& yamlText) {
     def.tracks.push_back(std::move(track));
   }
   if (def.Beats() <= 0) throw DefinitionError(LineOf(tracks), "the tracks hold no notes");
+  const double seconds = def.Beats() * 60.0 / def.tempo;
+  if (seconds > kMaxMusicSeconds)
+    throw DefinitionError(LineOf(tracks), "the tune lasts " + std::to_string(seconds) + " s, more than " +
+                                              std::to_string(kMaxMusicSeconds));
   return def;
 }
 

@@ -52,6 +52,7 @@ double Oscillator::Next(double step) {
       v = p < duty_ ? 1.0 : -1.0;
       v += Blep(p, step);
       v -= Blep(std::fmod(p + 1.0 - duty_, 1.0), step);
+      v -= 2.0 * duty_ - 1.0;  // a narrow pulse is lopsided: centring it keeps notes from thumping
       break;
     }
     case Waveform::Noise:

@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kMaxRenderFrames = 5e8;  // several seconds of rendering
+
 double MidiHz(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
 
 Pcm Finish(const std::vector<float>& mix, int rate, double peak) {
@@ -42,17 +44,20 @@ Pcm RenderMusic(const MusicDef& def, int sampleRate) {
   const long loopFrames = std::lround(def.Beats() * secondsPerBeat * sampleRate);
   auto frameOf = [&](double beat) { return std::lround(beat * secondsPerBeat * sampleRate); };
 
+  // a jingle keeps its tails; the work of rendering every note is bounded so a
+  // runaway definition fails instead of stalling the load
   long frames = loopFrames;
-  if (!def.loop) {
-    for (const TrackDef& track : def.tracks) {
-      const Instrument& inst = def.instruments.at(track.instrument);
-      for (const NoteEvent& note : track.notes)
-        for (const VoiceDef& v : inst.voices) {
-          const double gate = note.beats * secondsPerBeat * inst.gate;
-          frames = std::max(frames, frameOf(note.beat) + std::lround(v.start * sampleRate) + VoiceFrames(v, gate, sampleRate));
-        }
-    }
+  double work = 0;
+  for (const TrackDef& track : def.tracks) {
+    const Instrument& inst = def.instruments.at(track.instrument);
+    for (const NoteEvent& note : track.notes)
+      for (const VoiceDef& v : inst.voices) {
+        const long voiceFrames = VoiceFrames(v, note.beats * secondsPerBeat * inst.gate, sampleRate);
+        work += static_cast<double>(voiceFrames) * static_cast<double>(std::max<size_t>(note.midi.size(), 1));
+        if (!def.loop) frames = std::max(frames, frameOf(note.beat) + std::lround(v.start * sampleRate) + voiceFrames);
+      }
   }
+  if (work > kMaxRenderFrames) throw DefinitionError(0, "too many notes to render");
 
   std::vector<float> mix(static_cast<size_t>(std::max(frames, 1L)) * 2, 0.0f);
   for (const TrackDef& track : def.tracks) {

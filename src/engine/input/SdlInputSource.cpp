@@ -163,6 +163,7 @@ void SdlInputSource::HandleKey(const SDL_Event& event, InputState& state) {
 }
 
 int SdlInputSource::SlotOf(SDL_JoystickID instance) {
+  if (instance < 0) return -1;  // -1 marks a free slot
   auto it = std::find(padSlots_.begin(), padSlots_.end(), instance);
   if (it != padSlots_.end()) return static_cast<int>(it - padSlots_.begin());
   // A pad we never saw arrive takes the first free slot.

@@ -30,9 +30,12 @@ std::string Quoted(const std::string& key) { return "'" + key + "'"; }
 
 const char* KindName(long long kind) {
   switch (kind) {
-    case SettingsStore::kInt: return "an int";
-    case SettingsStore::kString: return "a string";
-    default: return "a value of unknown kind";
+    case SettingsStore::kInt:
+      return "an int";
+    case SettingsStore::kString:
+      return "a string";
+    default:
+      return "a value of unknown kind";
   }
 }
 
@@ -100,8 +103,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, LogF
   StoreFileOpen fresh = OpenStoreFile(path);
   if (fresh.state != StoreFileState::Ready) {
     return inMemory("settings: " + where + " was damaged (" + first.reason + "), moved to " +
-                    Quoted(aside) + ", and no new store could be created (" + fresh.reason +
-                    ")");
+                    Quoted(aside) + ", and no new store could be created (" + fresh.reason + ")");
   }
   auto store =
       std::unique_ptr<SettingsStore>(new SettingsStore(fresh.db, path, false, std::move(log)));
@@ -138,7 +140,8 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
   sqlite3_stmt* row = find_.Get();
   const long long kind = sqlite3_column_int64(row, 0);
   if (kind != kInt) {
-    Log("settings: " + Quoted(key) + " holds " + KindName(kind) + ", not an int; using the default");
+    Log("settings: " + Quoted(key) + " holds " + KindName(kind) +
+        ", not an int; using the default");
     return defaultValue;
   }
   if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
@@ -154,13 +157,15 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
   return static_cast<int>(value);
 }
 
-std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string SettingsStore::GetString(const std::string& key,
+                                     const std::string& defaultValue) const {
   ResetOnExit reset(find_);
   if (!Find(key)) return defaultValue;
   sqlite3_stmt* row = find_.Get();
   const long long kind = sqlite3_column_int64(row, 0);
   if (kind != kString) {
-    Log("settings: " + Quoted(key) + " holds " + KindName(kind) + ", not a string; using the default");
+    Log("settings: " + Quoted(key) + " holds " + KindName(kind) +
+        ", not a string; using the default");
     return defaultValue;
   }
   if (sqlite3_column_type(row, 2) != SQLITE_TEXT) {

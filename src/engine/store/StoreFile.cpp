@@ -36,6 +36,13 @@ bool IsTransient(int rc) {
 }
 
 StoreFileOpen Fail(sqlite3* db, StoreFileState state, std::string reason) {
+  if (db != nullptr) {
+    // Closing the last connection would fold the journal into the file and delete it;
+    // a file on its way aside must keep exactly what it had.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    int persist = 1;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  }
   sqlite3_close_v2(db);
   StoreFileOpen result;
   result.state = state;

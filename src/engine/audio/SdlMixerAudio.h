@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioContent.h"
+#include "engine/audio/MixerClip.h"
+#include "engine/audio/SoundRegistry.h"
+
+namespace engine {
+
+// Plays through SDL_mixer. Sounds are synthesised when loaded and cached by
+// name; each pool owns a group of mixer channels and each music source one
+// channel of its own. With no sound device it falls back to the silent driver
+// so the game runs on.
+class SdlMixerAudio : public AudioBackend {
+ public:
+  SdlMixerAudio(std::string contentDir, AudioLogFn log);
+  ~SdlMixerAudio() override;
+  SdlMixerAudio(const SdlMixerAudio&) = delete;
+  SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+  bool IsOpen() const { return open_; }      // a mixer (maybe the silent one) runs
+  bool IsSilent() const { return silent_; }  // nothing reaches a speaker
+  int SampleRate() const { return device_.rate; }
+  int SoundsSynthesised() const { return synthesised_; }
+  int ActiveStreams(int pool) const;  // streams of the pool playing right now
+
+  int CreatePool(int maxStreams) override;
+  int LoadSound(int pool, const std::string& fileName) override;
+  int PlaySound(int soundId, float left, float right, int priority, int loop, float rate) override;
+  void UnloadSound(int soundId) override;
+  void ReleasePool(int pool) override;
+  int CreateMusicSource() override;
+  bool SetMusicClip(int source, const std::string& resourcePath) override;
+  void PlayMusic(int source) override;
+  void PauseMusic(int source) override;
+  void StopMusic(int source) override;
+  void SetMusicVolume(int source, float volume) override;
+  void SetMusicLooping(int source, bool loop) override;
+  bool IsMusicPlaying(int source) const override;
+  void DestroyMusicSource(int source) override;
+  void SetPaused(bool paused) override;
+
+ private:
+  struct SynthSound {
+    Pcm pcm;
+    std::unique_ptr<MixerClip> clip;
+    std::map<long, std::unique_ptr<MixerClip>> byRate;  // resampled copies, rate in 1/1000
+  };
+  struct Stream {
+    int channel = -1;
+    int id = 0;
+    int sound = 0;
+    int priority = 0;
+    uint64_t serial = 0;
+  };
+  struct Source {
+    int channel = -1;
+    std::shared_ptr<MixerClip> clip;
+    bool looping = true;
+    bool paused = false;
+    float volume = 1;
+  };
+
+  void Open();
+  int AcquireChannel();
+  void ReleaseChannel(int channel);
+  MixerClip* ClipAtRate(SynthSound& sound, float rate);
+  Stream* PickStream(std::vector<Stream>& streams, int priority);
+  void Log(const std::string& line) const;
+
+  AudioContent content_;
+  AudioLogFn log_;
+  SoundRegistry registry_;
+  bool ownsSubsystem_ = false;
+  bool open_ = false;
+  bool silent_ = false;
+  bool paused_ = false;
+  DeviceFormat device_;
+  int synthesised_ = 0;
+  uint64_t serial_ = 0;
+  std::vector<bool> channelUsed_;
+  std::map<std::string, std::weak_ptr<SynthSound>> soundCache_;
+  std::map<std::string, std::weak_ptr<MixerClip>> musicCache_;
+  std::map<int, std::shared_ptr<SynthSound>> sounds_;
+  std::map<int, std::vector<Stream>> pools_;
+  std::map<int, Source> sources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include "game/state/Enums.h"
+
+namespace engine {
+struct Services;
+}
+
+namespace game {
+
+// Checked readers of the stored match settings. A value that no menu could have written
+// (a hand-edited or older store, or a court started directly) is replaced by a safe one
+// and logged once through svc.Log, naming the key and the value. Without a store every
+// reader sees the key as absent.
+
+GameMode ReadGameMode(const engine::Services& svc);          // bad -> Duel
+Opponent ReadOpponent(const engine::Services& svc);          // bad -> Player
+Difficulty ReadDifficulty(const engine::Services& svc);      // bad -> Easy
+Bounce ReadBounce(const engine::Services& svc);              // bad -> Normal
+int ReadMaxScore(const engine::Services& svc);               // 1..99, else 12
+int ReadMaxSets(const engine::Services& svc);                // 1..99, else 2
+// "P<n>Character": 1..6 kept; 0 (random) and bad values -> a row drawn from 1..6.
+int ReadCharacter(const engine::Services& svc, int playerNb);
+// "SelectedMap": -1..6 kept except 0; 0 and bad values -> courtMap, the court being played.
+int ReadSelectedMap(const engine::Services& svc, int courtMap);
+// A 0/1 option that defaults to on ("Music", "Effects", "Vibrations", "Ads"): anything
+// but 0 counts as on.
+bool ReadSwitch(const engine::Services& svc, const char* key);
+
+}  // namespace game
