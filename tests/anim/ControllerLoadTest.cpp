@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "AnimWorld.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentError.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ControllerLoad, FolderGivesControllersByFileName) {
+  AnimationLibrary lib(animtest::SpriteId);
+  lib.LoadDirectory(DD_TEST_FIXTURES "/anim");
+  EXPECT_EQ(lib.Names(), (std::vector<std::string>{"Blink", "Hero"}));
+  EXPECT_TRUE(lib.Has("Hero"));
+  EXPECT_FALSE(lib.Has("bad"));
+  auto hero = lib.Get("Hero");
+  ASSERT_TRUE(hero);
+  EXPECT_EQ(hero->states[static_cast<size_t>(hero->defaultState)].name, "Idle");
+  EXPECT_EQ(lib.Get("Blink")->defaultState, 0);  // no default: the first state
+
+  lib.LoadDirectory(DD_TEST_FIXTURES "/anim/none");  // no Animations folder: nothing, no error
+  EXPECT_EQ(lib.Names().size(), 2u);
+}
+
+TEST(ControllerLoad, FaultsNameTheFileAndLine) {
+  struct Case {
+    const char* file;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"UnknownProperty", 6, "unknown property 'wobble'"},
+      {"UnknownTransitionState", 8, "unknown state 'Run'"},
+      {"BadKey", 8, "[time, value]"},
+      {"UnknownSprite", 8, "unknown sprite 'Hero/Missing'"},
+      {"UnknownFlag", 7, "unknown flag 'IsRunning'"},
+      {"KeyOutsideClip", 8, "outside the clip"},
+      {"NextOnLoop", 5, "loop: false"},
+      {"Misspelt", 3, "unknown field 'lenght'"},
+      {"Syntax", 5, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    AnimationLibrary lib(animtest::SpriteId);
+    const std::string path = std::string(DD_TEST_FIXTURES "/anim/bad/") + c.file + ".yaml";
+    try {
+      lib.LoadFile(path);
+      ADD_FAILURE() << "loaded without an error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.File(), path);
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(lib.Has(c.file));
+  }
+}
+
+TEST(ControllerLoad, MissingFileIsAContentError) {
+  AnimationLibrary lib(animtest::SpriteId);
+  EXPECT_THROW(lib.LoadFile(DD_TEST_FIXTURES "/anim/NoSuchFile.yaml"), ContentError);
+  EXPECT_THROW(lib.Add("Empty", ""), ContentError);
+}
+
+TEST(ControllerLoad, AnimatorFieldsFromContent) {
+  AnimationLibrary lib(animtest::SpriteId);
+  lib.LoadDirectory(DD_TEST_FIXTURES "/anim");
+  ComponentRegistry reg;
+  RegisterAnimComponents(reg);
+  LoadContext ctx;
+  ctx.file = "Scene.yaml";
+  ctx.animationExists = [&](const std::string& n) { return lib.Has(n); };
+
+  YAML::Node type = YAML::Load("Animator");
+  auto made = reg.Create("Animator", type, YAML::Load("{Controller: Hero, enabled: false}"), ctx);
+  auto* a = dynamic_cast<Animator*>(made.get());
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Controller, "Hero");
+  EXPECT_FALSE(a->Enabled());
+
+  try {
+    reg.Create("Animator", type, YAML::Load("\n\n{Controller: Villain}"), ctx);
+    ADD_FAILURE() << "an unknown controller was accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.Line(), 3);
+    EXPECT_NE(std::string(e.what()).find("Villain"), std::string::npos);
+  }
+}
+
+}  // namespace
