@@ -1,0 +1,90 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderLayers.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Camera;
+class SpriteRenderer;
+class TextLabel;
+class TiledSurface;
+
+// What one Draw cost, for benchmarks.
+struct DrawStats {
+  int drawCalls = 0;  // backend calls (runs of quads with one texture)
+  int quads = 0;
+  double ms = 0;      // wall time of Draw
+};
+
+// The drawing service: owns the backend, the pictures and the fonts, and draws a scene
+// through its camera, back to front by layer, then Order, then creation order.
+class RenderSystem {
+ public:
+  using Log = std::function<void(const std::string&)>;
+  RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary sprites, RenderLayers layers = {},
+               Log log = {});
+  // Sprites/, Fonts/ and Render.yaml of a content folder. Throws ContentError.
+  static std::unique_ptr<RenderSystem> Load(const std::string& contentDir, std::unique_ptr<RenderBackend> backend,
+                                            Log log = {});
+
+  void AddFont(const std::string& name, BitmapFont font);
+  const BitmapFont* Font(const std::string& name) const;  // null when unknown
+
+  void Draw(const Scene& scene);
+  // Takes the scene's camera for the coordinate conversions without drawing.
+  void UpdateView(const Scene& scene);
+  bool SavePNG(const std::string& path) { return backend_->SavePNG(path); }
+
+  // The active object named "Camera" with a Camera, else the first active Camera; null if none.
+  Camera* MainCamera(const Scene& scene) const;
+  // Pixels: origin top-left, y down; the view of the last Draw / UpdateView.
+  Vec2 ScreenToWorld(Vec2 pixel) const;
+  Vec2 WorldToScreen(Vec2 world) const;
+  int ScreenWidth() const { return backend_->Width(); }
+  int ScreenHeight() const { return backend_->Height(); }
+  float Aspect() const;
+  Vec2 ViewHalfSize() const { return {view_.halfW, view_.halfH}; }  // visible world half extents
+  Vec2 ViewCenter() const { return view_.center; }
+
+  const SpriteLibrary& Sprites() const { return sprites_; }
+  const RenderLayers& Layers() const { return layers_; }
+  RenderBackend& Backend() { return *backend_; }
+  const DrawStats& Stats() const { return stats_; }
+
+ private:
+  struct View {
+    Vec2 center;
+    float halfW = 4.8f * 540.0f / 960.0f, halfH = 4.8f;
+  };
+  struct Batch;
+  int LayerIndex(const std::string& name);
+  void DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& batch);
+  void DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch);
+  void DrawText(const TextLabel& t, const Affine& m, Batch& batch);
+  void Quad(Batch& batch, int texture, const Affine& m, const Vec2 corners[4], const Vec2 uvs[4], Color tint);
+
+  std::unique_ptr<RenderBackend> backend_;
+  SpriteLibrary sprites_;
+  RenderLayers layers_;
+  Log log_;
+  std::vector<int> spriteTextures_, silhouetteTextures_;  // by sprite id
+  std::map<std::string, BitmapFont> fonts_;
+  std::map<std::string, int> fontTextures_;
+  std::set<std::string> warned_;  // unknown layers and fonts, logged once each
+  View view_;
+  DrawStats stats_;
+};
+
+}  // namespace engine

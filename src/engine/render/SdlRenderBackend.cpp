@@ -1,0 +1,143 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return std::unique_ptr<SdlRenderBackend>();
+  };
+  std::unique_ptr<SdlRenderBackend> b(new SdlRenderBackend());
+  b->keepLastFrame_ = o.keepLastFrame;
+  int w = std::max(1, o.width), h = std::max(1, o.height);
+  if (o.headless) {
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTargetFormat);
+    if (!b->surface_) return fail("cannot make the offscreen picture");
+    b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) return fail("cannot make the software renderer");
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display (SDL video did not start)");
+    b->videoInit_ = true;
+    b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!b->window_) return fail("no display (cannot open a window)");
+    // vsync stays off: the game paces its own frames
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->renderer_) return fail("cannot make a renderer for the window");
+  }
+  SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
+  b->UpdateSize();
+  return b;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  for (SDL_Texture* t : textures_)
+    if (t) SDL_DestroyTexture(t);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (lastFrame_) SDL_FreeSurface(lastFrame_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderBackend::UpdateSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+    width_ = w;
+    height_ = h;
+  }
+}
+
+int SdlRenderBackend::CreateTexture(const Image& image, bool nearest) {
+  if (image.width <= 0 || image.height <= 0) return -1;
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!t) return -1;
+  SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  textures_.push_back(t);
+  return static_cast<int>(textures_.size()) - 1;
+}
+
+void SdlRenderBackend::BeginFrame(Color clear) {
+  UpdateSize();  // follows window resizes
+  drawCalls_ = 0;
+  SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderBackend::DrawTriangles(int texture, const std::vector<RenderVertex>& vertices) {
+  if (texture < 0 || texture >= static_cast<int>(textures_.size()) || vertices.size() < 3) return;
+  scratch_.resize(vertices.size() * sizeof(SDL_Vertex));
+  auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const RenderVertex& v = vertices[i];
+    out[i].position = {v.x, v.y};
+    out[i].tex_coord = {v.u, v.v};
+    out[i].color = {v.r, v.g, v.b, v.a};
+  }
+  int n = static_cast<int>(vertices.size() / 3 * 3);
+  SDL_RenderGeometry(renderer_, textures_[static_cast<size_t>(texture)], out, n, nullptr, 0);
+  ++drawCalls_;
+}
+
+void SdlRenderBackend::EndFrame() {
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  if (keepLastFrame_) {
+    if (lastFrame_ && (lastFrame_->w != width_ || lastFrame_->h != height_)) {
+      SDL_FreeSurface(lastFrame_);
+      lastFrame_ = nullptr;
+    }
+    if (!lastFrame_) lastFrame_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kTargetFormat);
+    if (lastFrame_) SDL_RenderReadPixels(renderer_, nullptr, kTargetFormat, lastFrame_->pixels, lastFrame_->pitch);
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderBackend::SavePNG(const std::string& path) {
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    return IMG_SavePNG(surface_, path.c_str()) == 0;
+  }
+  if (lastFrame_) return IMG_SavePNG(lastFrame_, path.c_str()) == 0;
+  // Without a kept copy, read what the renderer holds now.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kTargetFormat);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, kTargetFormat, s->pixels, s->pitch) == 0 &&
+            IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+float SdlRenderBackend::PixelsPerPoint() const {
+  if (!window_) return 1.0f;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w > 0 ? static_cast<float>(width_) / static_cast<float>(w) : 1.0f;
+}
+
+uint32_t SdlRenderBackend::PixelAt(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  SDL_RenderFlush(renderer_);
+  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+// Draws with SDL: into a window, or headless into a software surface (ARGB8888), which
+// gives the same pixels run to run.
+class SdlRenderBackend : public RenderBackend {
+ public:
+  struct Options {
+    bool headless = false;
+    int width = 540, height = 960;
+    std::string title = "Disc Duel";
+    // Window mode: copy each frame before it is shown, so SavePNG has it (costs a read back).
+    bool keepLastFrame = false;
+  };
+  // Null with *error set when there is no display or SDL cannot draw.
+  static std::unique_ptr<SdlRenderBackend> Create(const Options& options, std::string* error);
+  ~SdlRenderBackend() override;
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+  int CreateTexture(const Image& image, bool nearest) override;
+  void BeginFrame(Color clear) override;
+  void DrawTriangles(int texture, const std::vector<RenderVertex>& vertices) override;
+  void EndFrame() override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  bool SavePNG(const std::string& path) override;
+
+  SDL_Window* Window() const { return window_; }
+  bool Headless() const { return surface_ != nullptr; }
+  // Output pixels per window coordinate (above 1 on high-density screens): mouse and touch
+  // positions in window coordinates times this give the pixels of ScreenToWorld.
+  float PixelsPerPoint() const;
+  // The pixel at (x, y) of the headless surface as 0xAARRGGBB (0 outside or in window mode).
+  uint32_t PixelAt(int x, int y) const;
+
+ private:
+  SdlRenderBackend() = default;
+  void UpdateSize();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;    // headless target
+  SDL_Surface* lastFrame_ = nullptr;  // window mode copy for SavePNG
+  bool videoInit_ = false;
+  bool keepLastFrame_ = false;
+  int width_ = 0, height_ = 0;
+  std::vector<SDL_Texture*> textures_;
+  std::vector<char> scratch_;  // SDL vertices of one call
+};
+
+}  // namespace engine

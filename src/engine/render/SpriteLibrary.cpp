@@ -1,0 +1,93 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/ContentError.h"
+#include "engine/render/SpriteParser.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir) {
+  SpriteLibrary lib;
+  std::error_code ec;
+  if (!fs::is_directory(spritesDir, ec)) return lib;
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(spritesDir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    if (it->is_regular_file() && it->path().extension() == ".yaml") files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    std::ifstream in(f);
+    if (!in) throw ContentError(f.string(), 0, "cannot read the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string folder = fs::relative(f.parent_path(), spritesDir).generic_string();
+    folder = (folder.empty() || folder == ".") ? "" : folder + "/";
+    lib.LoadText(text.str(), f.string(), folder, f.stem().string());
+  }
+  return lib;
+}
+
+void SpriteLibrary::LoadText(const std::string& yamlText, const std::string& file, const std::string& folder,
+                             const std::string& stem) {
+  YAML::Node root;
+  try {
+    root = YAML::Load(yamlText);
+  } catch (const YAML::Exception& e) {
+    throw ContentError(file, e.mark.line + 1, e.msg);
+  }
+  SpriteParser parser(file);
+  std::vector<Sprite> made;
+  if (root.IsMap() && root["sprites"]) {
+    if (root.size() != 1) throw ContentError(file, root.Mark().line + 1, "a file with sprites: holds nothing else");
+    const YAML::Node list = root["sprites"];
+    if (!list.IsMap()) throw ContentError(file, list.Mark().line + 1, "sprites must be a map of name: sprite");
+    for (const auto& kv : list) {
+      const std::string key = kv.first.Scalar();
+      std::string name = folder + key;
+      if (ids_.count(name) || std::any_of(made.begin(), made.end(), [&](const Sprite& s) { return s.name == name; }))
+        throw ContentError(file, kv.first.Mark().line + 1, "sprite '" + name + "' is defined twice");
+      made.push_back(parser.Parse(name, key, kv.second));
+    }
+  } else {
+    std::string name = folder + stem;
+    if (ids_.count(name)) throw ContentError(file, 1, "sprite '" + name + "' is defined twice");
+    made.push_back(parser.Parse(name, stem, root));
+  }
+  for (auto& s : made) Add(std::move(s));
+}
+
+int SpriteLibrary::Add(Sprite sprite) {
+  auto it = ids_.find(sprite.name);
+  if (it != ids_.end()) {
+    sprites_[static_cast<size_t>(it->second)] = std::move(sprite);
+    return it->second;
+  }
+  int id = static_cast<int>(sprites_.size());
+  ids_[sprite.name] = id;
+  sprites_.push_back(std::move(sprite));
+  return id;
+}
+
+int SpriteLibrary::Id(const std::string& name) const {
+  auto it = ids_.find(name);
+  return it == ids_.end() ? -1 : it->second;
+}
+
+const Sprite* SpriteLibrary::Get(int id) const {
+  if (id < 0 || id >= Count()) return nullptr;
+  return &sprites_[static_cast<size_t>(id)];
+}
+
+std::vector<std::string> SpriteLibrary::Names() const {
+  std::vector<std::string> r;
+  for (const auto& s : sprites_) r.push_back(s.name);
+  return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/render/SpriteParser.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/render/VectorCanvas.h"
+
+namespace engine {
+
+namespace {
+
+void CheckKeys(const YAML::Node& node, const std::set<std::string>& allowed, const LoadContext& ctx,
+               const std::string& what) {
+  for (const auto& kv : node) {
+    const std::string key = kv.first.Scalar();
+    if (!allowed.count(key)) ctx.Fail(kv.first, "unknown key '" + key + "' of " + what);
+  }
+}
+
+Vec2 ReadVec2(const YAML::Node& n, const LoadContext& ctx) {
+  Vec2 v;
+  fields::Read(n, v, ctx);
+  return v;
+}
+
+}  // namespace
+
+float SpriteParser::Positive(const YAML::Node& n, const char* what) {
+  float v = 0;
+  fields::Read(n, v, ctx_);
+  if (!(v > 0) || !std::isfinite(v)) ctx_.Fail(n, std::string(what) + " must be a number above 0");
+  return v;
+}
+
+Sprite SpriteParser::Parse(const std::string& name, const std::string& key, const YAML::Node& node) {
+  if (!node.IsMap()) ctx_.Fail(node, "sprite '" + name + "' must be a map");
+  if (node["rows"] || node["palette"] || node["pixels_per_unit"]) return ParsePixelArt(name, node);
+  return ParseVector(name, key, node);
+}
+
+Sprite SpriteParser::ParsePixelArt(const std::string& name, const YAML::Node& node) {
+  CheckKeys(node, {"pixels_per_unit", "palette", "rows", "pivot"}, ctx_, "a pixel-art sprite");
+  if (!node["pixels_per_unit"]) ctx_.Fail(node, "pixel-art sprite '" + name + "' needs pixels_per_unit");
+  if (!node["rows"]) ctx_.Fail(node, "pixel-art sprite '" + name + "' needs rows");
+  float ppu = Positive(node["pixels_per_unit"], "pixels_per_unit");
+
+  std::map<char, Color> palette{{'.', Color{0, 0, 0, 0}}, {' ', Color{0, 0, 0, 0}}};
+  if (const YAML::Node pal = node["palette"]) {
+    if (!pal.IsMap()) ctx_.Fail(pal, "palette must be a map of character: colour");
+    for (const auto& kv : pal) {
+      const std::string ch = kv.first.Scalar();
+      if (ch.size() != 1) ctx_.Fail(kv.first, "palette key '" + ch + "' must be one character");
+      Color c;
+      fields::Read(kv.second, c, ctx_);
+      palette[ch[0]] = c;
+    }
+  }
+
+  const YAML::Node rows = node["rows"];
+  if (!rows.IsSequence() || rows.size() == 0) ctx_.Fail(rows, "rows must be a list of texts");
+  std::vector<std::string> lines;
+  for (const auto& r : rows) {
+    if (!r.IsScalar()) ctx_.Fail(r, "each row must be a text");
+    lines.push_back(r.Scalar());
+    if (lines.back().size() != lines.front().size())
+      ctx_.Fail(r, "row is " + std::to_string(lines.back().size()) + " characters long, the first row " +
+                       std::to_string(lines.front().size()));
+  }
+  if (lines.front().empty()) ctx_.Fail(rows, "rows must not be empty");
+
+  Sprite s;
+  s.name = name;
+  s.pixelArt = true;
+  s.image = Image(static_cast<int>(lines.front().size()), static_cast<int>(lines.size()));
+  for (size_t y = 0; y < lines.size(); ++y)
+    for (size_t x = 0; x < lines[y].size(); ++x) {
+      auto it = palette.find(lines[y][x]);
+      if (it == palette.end())
+        ctx_.Fail(rows[y], std::string("character '") + lines[y][x] + "' is not in the palette");
+      uint8_t* p = s.image.At(static_cast<int>(x), static_cast<int>(y));
+      const Color& c = it->second;
+      p[0] = static_cast<uint8_t>(std::lround(c.r * 255));
+      p[1] = static_cast<uint8_t>(std::lround(c.g * 255));
+      p[2] = static_cast<uint8_t>(std::lround(c.b * 255));
+      p[3] = static_cast<uint8_t>(std::lround(c.a * 255));
+    }
+  s.size = {static_cast<float>(s.image.width) / ppu, static_cast<float>(s.image.height) / ppu};
+  if (node["pivot"]) s.pivot = ReadVec2(node["pivot"], ctx_);
+  return s;
+}
+
+Sprite SpriteParser::ParseVector(const std::string& name, const std::string& key, const YAML::Node& node) {
+  CheckKeys(node, {"size", "resolution", "pivot", "shapes", "base"}, ctx_, "a vector sprite");
+  VectorDef def;
+  if (const YAML::Node base = node["base"]) {
+    std::string b = base.IsScalar() ? base.Scalar() : "";
+    auto it = defs_.find(b);
+    if (it == defs_.end()) ctx_.Fail(base, "unknown base '" + b + "' (a vector sprite defined earlier in this file)");
+    def = it->second;
+  } else if (!node["size"]) {
+    ctx_.Fail(node, "sprite '" + name + "' needs a size [w, h] (or rows for pixel art)");
+  }
+  if (const YAML::Node sz = node["size"]) {
+    def.size = ReadVec2(sz, ctx_);
+    if (!(def.size.x > 0 && def.size.y > 0)) ctx_.Fail(sz, "size must be above 0");
+  }
+  if (node["resolution"]) def.resolution = Positive(node["resolution"], "resolution");
+  if (node["pivot"]) def.pivot = ReadVec2(node["pivot"], ctx_);
+  if (const YAML::Node shapes = node["shapes"]) {
+    if (!shapes.IsSequence()) ctx_.Fail(shapes, "shapes must be a list");
+    for (const auto& sh : shapes) def.shapes.push_back(ParseShape(sh));
+  }
+
+  VectorCanvas canvas(def.size, def.resolution);
+  for (const auto& sh : def.shapes) canvas.Draw(sh);
+  Sprite s;
+  s.name = name;
+  s.size = def.size;
+  s.pivot = def.pivot;
+  s.image = canvas.Finish();
+  defs_[key] = std::move(def);
+  return s;
+}
+
+VectorShape SpriteParser::ParseShape(const YAML::Node& node) {
+  if (!node.IsMap() || node.size() != 1) ctx_.Fail(node, "a shape is one kind with its keys, e.g. circle: {radius: 0.1}");
+  const YAML::Node kindNode = node.begin()->first;
+  const YAML::Node p = node.begin()->second;
+  const std::string kind = kindNode.Scalar();
+  if (!p.IsMap()) ctx_.Fail(p, "the keys of a " + kind + " must be a map");
+
+  VectorShape s;
+  std::set<std::string> keys{"fill", "outline", "outline_width", "center"};
+  std::vector<std::string> required;
+  if (kind == "rect" || kind == "roundrect") {
+    s.kind = VectorShape::Kind::Rect;
+    keys.insert({"size", "radius", "rotation"});
+    required = {"size"};
+    if (kind == "roundrect") required.push_back("radius");
+  } else if (kind == "circle") {
+    s.kind = VectorShape::Kind::Circle;
+    keys.insert("radius");
+    required = {"radius"};
+  } else if (kind == "ellipse") {
+    s.kind = VectorShape::Kind::Ellipse;
+    keys.insert({"radii", "rotation"});
+    required = {"radii"};
+  } else if (kind == "ring") {
+    s.kind = VectorShape::Kind::Ring;
+    keys.insert({"radius", "width"});
+    required = {"radius", "width"};
+  } else if (kind == "polygon") {
+    s.kind = VectorShape::Kind::Polygon;
+    keys = {"fill", "outline", "outline_width", "points"};
+    required = {"points"};
+  } else if (kind == "line" || kind == "polyline") {
+    s.kind = VectorShape::Kind::Polyline;
+    keys = {"fill", "outline", "outline_width", "points", "width", "closed"};
+    required = {"points", "width"};
+  } else {
+    ctx_.Fail(kindNode, "unknown shape '" + kind +
+                            "' (one of: rect, roundrect, circle, ellipse, ring, polygon, line, polyline)");
+  }
+  CheckKeys(p, keys, ctx_, "a " + kind);
+  for (const auto& r : required)
+    if (!p[r]) ctx_.Fail(p, "a " + kind + " needs " + r);
+
+  if (p["center"]) s.center = ReadVec2(p["center"], ctx_);
+  if (p["size"]) s.size = ReadVec2(p["size"], ctx_);
+  if (p["radius"]) fields::Read(p["radius"], s.radius, ctx_);
+  if (p["radii"]) s.radii = ReadVec2(p["radii"], ctx_);
+  if (p["rotation"]) fields::Read(p["rotation"], s.rotation, ctx_);
+  if (p["width"]) fields::Read(p["width"], s.width, ctx_);
+  if (p["closed"]) fields::Read(p["closed"], s.closed, ctx_);
+  if (const YAML::Node pts = p["points"]) {
+    fields::Read(pts, s.points, ctx_);
+    size_t least = s.kind == VectorShape::Kind::Polygon ? 3 : 2;
+    if (s.points.size() < least) ctx_.Fail(pts, "a " + kind + " needs at least " + std::to_string(least) + " points");
+  }
+  if (p["fill"]) {
+    Color c;
+    fields::Read(p["fill"], c, ctx_);
+    s.fill = c;
+  }
+  if (p["outline"]) {
+    Color c;
+    fields::Read(p["outline"], c, ctx_);
+    s.outline = c;
+    s.outlineWidth = 0.02f;
+  }
+  if (p["outline_width"]) fields::Read(p["outline_width"], s.outlineWidth, ctx_);
+  return s;
+}
+
+}  // namespace engine

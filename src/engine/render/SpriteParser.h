@@ -1,0 +1,37 @@
+#pragma once
+#include <yaml-cpp/yaml.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/VectorShape.h"
+
+namespace engine {
+
+// Turns the YAML of one sprite into a picture. Keeps the vector definitions of the file
+// so that later sprites can start from them (`base`).
+class SpriteParser {
+ public:
+  explicit SpriteParser(std::string file) { ctx_.file = std::move(file); }
+  Sprite Parse(const std::string& name, const std::string& key, const YAML::Node& node);
+
+ private:
+  struct VectorDef {
+    Vec2 size;
+    float resolution = 128;
+    Vec2 pivot{0.5f, 0.5f};
+    std::vector<VectorShape> shapes;
+  };
+  Sprite ParsePixelArt(const std::string& name, const YAML::Node& node);
+  Sprite ParseVector(const std::string& name, const std::string& key, const YAML::Node& node);
+  VectorShape ParseShape(const YAML::Node& node);
+  float Positive(const YAML::Node& n, const char* what);
+
+  LoadContext ctx_;
+  std::map<std::string, VectorDef> defs_;  // by key in the file
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// One shape of a vector picture, in world units about the picture's centre (y up).
+struct VectorShape {
+  enum class Kind { Rect, Circle, Ellipse, Ring, Polygon, Polyline };
+  Kind kind = Kind::Rect;
+  Vec2 center;
+  Vec2 size;               // rect
+  float radius = 0;        // circle, ring (middle of the band), rect corners
+  Vec2 radii;              // ellipse
+  float rotation = 0;      // rect, ellipse: degrees, counter-clockwise
+  float width = 0;         // ring band, line width
+  std::vector<Vec2> points;  // polygon, polyline
+  bool closed = false;     // polyline back to its first point
+  std::optional<Color> fill;
+  std::optional<Color> outline;
+  float outlineWidth = 0;
+
+  // Signed distance to the shape's edge: negative inside. Exact for every kind but the
+  // ellipse (a first-order estimate that is close near the edge, where it matters).
+  float Distance(Vec2 p) const;
+  // Box holding the shape: lower-left and upper-right corners.
+  void Bounds(Vec2& lo, Vec2& hi) const;
+};
+
+}  // namespace engine
