@@ -51,9 +51,9 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::Load(const std::string& contentDir, std::unique_ptr<RenderBackend> backend,
-                                                 Log log) {
+                                                 Log log, const std::string& cacheDir) {
   fs::path dir(contentDir);
-  auto sprites = SpriteLibrary::LoadDir((dir / "Sprites").string());
+  auto sprites = SpriteLibrary::LoadDir((dir / "Sprites").string(), cacheDir);
   auto layers = RenderLayers::LoadFile((dir / "Render.yaml").string());
   auto rs = std::make_unique<RenderSystem>(std::move(backend), std::move(sprites), std::move(layers), std::move(log));
   std::error_code ec;

@@ -36,8 +36,9 @@ class RenderSystem {
   RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary sprites, RenderLayers layers = {},
                Log log = {});
   // Sprites/, Fonts/ and Render.yaml of a content folder. Throws ContentError.
+  // `cacheDir`: where rasterised sprites are kept between runs (empty: nowhere).
   static std::unique_ptr<RenderSystem> Load(const std::string& contentDir, std::unique_ptr<RenderBackend> backend,
-                                            Log log = {});
+                                            Log log = {}, const std::string& cacheDir = "");
 
   void AddFont(const std::string& name, BitmapFont font);
   const BitmapFont* Font(const std::string& name) const;  // null when unknown

@@ -1,18 +1,22 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/ContentError.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteParser.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir) {
+SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::string& cacheDir) {
   SpriteLibrary lib;
   std::error_code ec;
   if (!fs::is_directory(spritesDir, ec)) return lib;
@@ -21,14 +25,48 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir) {
        it.increment(ec))
     if (it->is_regular_file() && it->path().extension() == ".yaml") files.push_back(it->path());
   std::sort(files.begin(), files.end());
-  for (const auto& f : files) {
-    std::ifstream in(f);
-    if (!in) throw ContentError(f.string(), 0, "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string folder = fs::relative(f.parent_path(), spritesDir).generic_string();
-    folder = (folder.empty() || folder == ".") ? "" : folder + "/";
-    lib.LoadText(text.str(), f.string(), folder, f.stem().string());
+  // Rasterising is the slow part of starting: files are drawn side by side, one library each,
+  // then joined in file order so ids and errors do not depend on the threads.
+  SpriteCache cache(cacheDir);
+  std::vector<SpriteLibrary> parts(files.size());
+  std::vector<std::exception_ptr> errors(files.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < files.size();) {
+      const fs::path& f = files[i];
+      try {
+        std::ifstream in(f);
+        if (!in) throw ContentError(f.string(), 0, "cannot read the file");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string folder = fs::relative(f.parent_path(), spritesDir).generic_string();
+        folder = (folder.empty() || folder == ".") ? "" : folder + "/";
+        // the name depends on where the file lies, so that goes into the key too
+        uint64_t key = SpriteCache::Hash(folder + f.stem().string() + "\n" + text.str());
+        if (auto cached = cache.Read(key)) {
+          for (auto& sprite : *cached) parts[i].Add(std::move(sprite));
+          continue;
+        }
+        parts[i].LoadText(text.str(), f.string(), folder, f.stem().string());
+        cache.Write(key, parts[i].sprites_);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    }
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  threads = std::min<unsigned>(threads, static_cast<unsigned>(files.size()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (errors[i]) std::rethrow_exception(errors[i]);
+    for (auto& sprite : parts[i].sprites_) {
+      if (lib.ids_.count(sprite.name))
+        throw ContentError(files[i].string(), 1, "sprite '" + sprite.name + "' is defined twice");
+      lib.Add(std::move(sprite));
+    }
   }
   return lib;
 }

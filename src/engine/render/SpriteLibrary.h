@@ -22,8 +22,9 @@ struct Sprite {
 class SpriteLibrary {
  public:
   // Reads every .yaml below `spritesDir`; a missing folder gives an empty library.
-  // Throws ContentError naming the file and line of the first fault.
-  static SpriteLibrary LoadDir(const std::string& spritesDir);
+  // Throws ContentError naming the file and line of the first fault. With a cache folder,
+  // pictures rasterised by an earlier run of the same file text are reused.
+  static SpriteLibrary LoadDir(const std::string& spritesDir, const std::string& cacheDir = "");
   // One sprite file. `folder` is the name prefix ("Court/" or ""), `stem` the file name
   // without .yaml; `file` names it in errors.
   void LoadText(const std::string& yamlText, const std::string& file, const std::string& folder,

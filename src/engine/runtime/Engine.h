@@ -15,9 +15,11 @@ class RenderBackend;
 struct EngineConfig {
   std::string contentDir;
   std::string storePath;          // empty: an in-memory store
+  std::string cacheDir;           // rasterised sprites kept between runs; empty: none
   uint64_t seed = 1;
   enum class Video { None, Offscreen, Window } video = Video::None;  // None: nothing is drawn
   bool realAudio = false;         // false: the recording null backend
+  bool keepLastFrame = false;     // window mode: keep each frame for a screenshot
   int width = 540, height = 960;
   std::function<void(const std::string&)> log;  // default: standard error
 };

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds in release mode and prints the numbers the issue notes quote.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF >/dev/null
+cmake --build build-bench -j"$(nproc)" --target discduel bench_match
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
+tmp=$(mktemp -d)
+echo "== start to first frame drawn (whole program, 5 runs)"
+for i in 1 2 3 4 5; do
+  /usr/bin/time -f "%e s, peak %M KB" build-bench/discduel --headless --data-dir "$tmp" --frames 1 --screenshot "$tmp/s.png" 2>&1 | tail -1
+done
+echo "== 6000 frames of Map01 headless, with stats"
+build-bench/discduel --headless --data-dir "$tmp" --seed 1 --set Opponent=0 --frames 6000 --stats
+rm -rf "$tmp"

@@ -1,0 +1,273 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/RunStats.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputBindings.h"
+#include "engine/input/InputError.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputState.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Version.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/time/Clock.h"
+#include "game/GameComponents.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+constexpr const char* kFirstScene = "Map01";  // until the menus lead into the courts
+
+void Log(const std::string& line) { std::cerr << line << "\n"; }
+
+std::string DataDir(const Options& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  if (char* p = SDL_GetPrefPath("DiscDuel", "DiscDuel")) {
+    std::string dir = p;
+    SDL_free(p);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+  }
+  return "";
+}
+
+int PrintStored(const std::string& storePath, const std::string& key) {
+  auto store = engine::SettingsStore::Open(storePath, Log);
+  switch (store->KindOf(key)) {
+    case engine::SettingsStore::kInt: std::cout << store->GetInt(key, 0) << "\n"; return 0;
+    case engine::SettingsStore::kString: std::cout << store->GetString(key, "") << "\n"; return 0;
+    default: std::cerr << "discduel: " << key << " is not stored\n"; return 1;
+  }
+}
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+std::string StatsLine(engine::Engine& e, const RunStats& stats) {
+  auto& r = e.Report().values;
+  auto get = [&](const char* k, const char* def) {
+    auto it = r.find(k);
+    return it == r.end() ? std::string(def) : it->second;
+  };
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(4);
+  s << "scene=" << e.GetScene().ActiveSceneName() << " frames=" << e.FrameCount()
+    << " game_time=" << e.Svc().clock->Time() << " score_p1=" << get("score_p1", "0")
+    << " score_p2=" << get("score_p2", "0") << " sets_p1=" << get("sets_p1", "0")
+    << " sets_p2=" << get("sets_p2", "0") << " winner=" << get("winner", "none")
+    << " update_ms_mean=" << RunStats::Mean(stats.Updates()) << " update_ms_p99=" << RunStats::P99(stats.Updates())
+    << " draw_ms_mean=" << RunStats::Mean(stats.Draws()) << " draw_ms_p99=" << RunStats::P99(stats.Draws());
+  s.precision(1);
+  s << " peak_rss_mb=" << RunStats::PeakRssMb();
+  for (auto& [k, v] : r)
+    if (k != "score_p1" && k != "score_p2" && k != "sets_p1" && k != "sets_p2" && k != "winner") s << " " << k << "=" << v;
+  return s.str();
+}
+
+}  // namespace
+
+int RunApp(const Options& o) {
+  if (o.help) {
+    std::cout << Usage();
+    return 0;
+  }
+  if (o.version) {
+    std::cout << "discduel " << engine::VersionString() << "\n";
+    return 0;
+  }
+  std::string contentDir = o.content.empty() ? engine::BuiltInContentDir() : o.content;
+  if (!fs::is_directory(contentDir)) {
+    std::cerr << "discduel: content folder '" << contentDir << "' not found\n";
+    return 2;
+  }
+  std::string dataDir = DataDir(o);
+  std::string storePath;
+  if (!dataDir.empty()) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    storePath = dataDir + "/settings.db";
+  } else {
+    Log("no per-user data folder: settings are kept for this run only");
+  }
+  if (!o.get.empty()) {
+    if (storePath.empty()) return 1;
+    return PrintStored(storePath, o.get);
+  }
+
+  if (o.headless) {
+    // no window and no sound device, whatever the environment says
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    if (!o.headless) {
+      std::cerr << "discduel: no display could be opened (" << SDL_GetError()
+                << ").\nRun it on a desktop, under a virtual display (xvfb-run -s '-screen 0 1080x1920x24' "
+                   "discduel), or without one: discduel --headless --frames 600 --screenshot shot.png\n";
+      return 1;
+    }
+    std::cerr << "discduel: SDL could not start: " << SDL_GetError() << "\n";
+    return 1;
+  }
+
+  engine::EngineConfig config;
+  config.contentDir = contentDir;
+  config.storePath = storePath;
+  if (!dataDir.empty()) config.cacheDir = dataDir + "/sprite-cache";
+  config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  config.video = o.headless ? engine::EngineConfig::Video::Offscreen : engine::EngineConfig::Video::Window;
+  config.realAudio = !o.headless;
+  config.keepLastFrame = !o.headless && !o.screenshot.empty();
+  config.log = Log;
+
+  std::string error;
+  std::unique_ptr<engine::Engine> engine;
+  try {
+    engine = engine::Engine::Create(config, game::RegisterGameComponents, &error);
+  } catch (const engine::ContentError& e) {
+    std::cerr << "discduel: " << e.what() << "\n";
+    SDL_Quit();
+    return 2;
+  }
+  if (!engine) {
+    std::cerr << "discduel: " << error << "\n";
+    SDL_Quit();
+    return 1;
+  }
+  engine::Services& svc = engine->Svc();
+  for (auto& [key, value] : o.sets) {
+    if (std::holds_alternative<int>(value))
+      svc.store->SetInt(key, std::get<int>(value));
+    else
+      svc.store->SetString(key, std::get<std::string>(value));
+  }
+  engine->Launch().aiP1 = o.aiP1;
+  engine->Launch().aiP1Level = o.aiP1Level;
+
+  engine::InputBindings bindings = engine::InputBindings::Defaults();
+  std::unique_ptr<engine::InputSource> source;
+  try {
+    if (!o.bindings.empty()) bindings.OverrideFromFile(o.bindings);
+    if (!o.input.empty())
+      source = std::make_unique<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(o.input));
+    else if (!o.headless)
+      source = std::make_unique<engine::SdlInputSource>(bindings, config.width, config.height);
+  } catch (const engine::InputError& e) {
+    std::cerr << "discduel: " << e.what() << "\n";
+    return 2;
+  }
+  engine->SetInputSource(source.get());
+  std::ofstream recordFile;
+  std::unique_ptr<engine::InputRecorder> recorder;
+  if (!o.record.empty()) {
+    recordFile.open(o.record);
+    if (!recordFile) {
+      std::cerr << "discduel: cannot write '" << o.record << "'\n";
+      return 2;
+    }
+    recorder = std::make_unique<engine::InputRecorder>(recordFile);
+  }
+
+  std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+  try {
+    engine->LoadScene(firstScene);
+  } catch (const engine::ContentError& e) {
+    std::cerr << "discduel: " << e.what() << "\n";
+    return 2;
+  }
+
+  // A window that loses focus freezes the game (and its sound) until it comes back.
+  SDL_Window* window = nullptr;
+  if (auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&svc.render->Backend()); sdl && !sdl->Headless())
+    window = sdl->Window();
+  auto waitForFocus = [&]() -> bool {
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) return true;
+    svc.audio->SetPaused(true);
+    while (!(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) {
+      SDL_PumpEvents();
+      SDL_Event e;
+      if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return false;
+      SDL_Delay(30);
+    }
+    svc.audio->SetPaused(false);
+    return true;
+  };
+
+  RunStats stats;
+  const bool drawEveryFrame = !o.headless;
+  auto frameStart = std::chrono::steady_clock::now();
+  double lag = 0;
+  long frames = 0;
+  try {
+    for (;;) {
+      if (o.frames && frames >= *o.frames) break;
+      if (o.untilMatchEnd && engine->Report().finished) break;
+      if (svc.device && svc.device->QuitRequested()) break;
+      if (!o.headless) {
+        // pace real time to the 60 Hz game frame; a window that lost focus waits
+        auto now = std::chrono::steady_clock::now();
+        lag += std::chrono::duration<double>(now - frameStart).count();
+        frameStart = now;
+        if (lag < engine::Clock::kFrameSeconds) {
+          SDL_Delay(1);
+          continue;
+        }
+        if (lag > 0.25) lag = engine::Clock::kFrameSeconds;  // after a stall, do not race to catch up
+        lag -= engine::Clock::kFrameSeconds;
+      }
+      auto t0 = std::chrono::steady_clock::now();
+      engine->Frame();
+      stats.AddUpdate(Ms(std::chrono::steady_clock::now() - t0));
+      ++frames;
+      if (recorder) recorder->Record(frames - 1, *svc.input);
+      if (svc.input->QuitRequested()) break;
+      if (svc.input->FocusLost()) {
+        if (!waitForFocus()) break;
+        frameStart = std::chrono::steady_clock::now();
+        lag = 0;
+      }
+      if (drawEveryFrame) {
+        auto d0 = std::chrono::steady_clock::now();
+        engine->Draw();
+        stats.AddDraw(Ms(std::chrono::steady_clock::now() - d0));
+      }
+    }
+    if (!o.screenshot.empty()) {
+      auto d0 = std::chrono::steady_clock::now();
+      engine->Draw();
+      stats.AddDraw(Ms(std::chrono::steady_clock::now() - d0));
+      if (!engine->SaveScreenshot(o.screenshot)) {
+        std::cerr << "discduel: could not save the screenshot '" << o.screenshot << "'\n";
+        return 1;
+      }
+    }
+  } catch (const engine::ContentError& e) {
+    std::cerr << "discduel: " << e.what() << "\n";
+    return 2;
+  }
+  if (o.stats) std::cout << StatsLine(*engine, stats) << "\n";
+  engine.reset();
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace app

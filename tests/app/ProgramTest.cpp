@@ -1,0 +1,100 @@
+// The program's command-line contract, run as a real child process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out;  // standard output and error together
+};
+
+Result RunProgram(const std::string& args, const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy") {
+  std::string cmd = "env " + env + " " + DD_PROGRAM + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  Result r{-1, ""};
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dd-program-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Data() const { return " --data-dir " + dir_.string(); }
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(Program, BadArgumentsGiveOneLineAndTheUsage) {
+  for (const char* args : {"--bogus", "--frames", "--frames=x", "--ai-p1=expert", "--set nokey"}) {
+    Result r = RunProgram(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.out.find("discduel: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("usage: discduel"), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(Program, VersionAndHelp) {
+  EXPECT_EQ(RunProgram("--version").code, 0);
+  Result h = RunProgram("--help");
+  EXPECT_EQ(h.code, 0);
+  EXPECT_NE(h.out.find("--screenshot FILE"), std::string::npos);
+}
+
+TEST_F(Program, SettingsWrittenWithSetAreKeptAndReadWithGet) {
+  Result r = RunProgram("--headless --frames 1" + Data() + " --set Opponent=2 --set Nick=\\\"Zed\\\"");
+  ASSERT_EQ(r.code, 0) << r.out;
+  Result i = RunProgram("--get Opponent" + Data());
+  EXPECT_EQ(i.code, 0);
+  EXPECT_EQ(i.out, "2\n");
+  Result s = RunProgram("--get Nick" + Data());
+  EXPECT_EQ(s.out, "Zed\n");
+  EXPECT_EQ(RunProgram("--get Missing" + Data()).code, 1);
+}
+
+TEST_F(Program, HeadlessScreenshotWithStats) {
+  std::string png = (dir_ / "court.png").string();
+  Result r = RunProgram("--headless --frames 30 --stats --seed 3" + Data() + " --screenshot " + png);
+  ASSERT_EQ(r.code, 0) << r.out;
+  ASSERT_TRUE(fs::exists(png));
+  EXPECT_GT(fs::file_size(png), 2000u);  // a real picture, not an empty frame
+  for (const char* key : {"scene=Map01", "frames=30", "winner=", "update_ms_mean=", "draw_ms_p99=", "peak_rss_mb="})
+    EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
+}
+
+TEST_F(Program, NoDisplayWithoutHeadlessSaysHowToRun) {
+  Result r = RunProgram("--frames 1" + Data(), "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(r.code, 1) << r.out;
+  EXPECT_NE(r.out.find("--headless"), std::string::npos) << r.out;
+}
+
+TEST_F(Program, ContentFaultsNameFileAndLineAndExitTwo) {
+  fs::path content = dir_ / "content";
+  fs::copy(DD_CONTENT_DIR_TEST, content, fs::copy_options::recursive);
+  std::ofstream(content / "Scenes" / "Map01.yaml") << "objects:\n  - name: A\n    components:\n      - NoSuchThing: {}\n";
+  Result r = RunProgram("--headless --frames 1" + Data() + " --content " + content.string());
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_NE(r.out.find("Map01.yaml:4"), std::string::npos) << r.out;
+  Result u = RunProgram("--headless --frames 1 --scene Map99" + Data());
+  EXPECT_EQ(u.code, 2) << u.out;
+  EXPECT_NE(u.out.find("Map99"), std::string::npos) << u.out;
+}
