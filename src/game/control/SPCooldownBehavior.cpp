@@ -1,0 +1,52 @@
+#include "game/control/SPCooldownBehavior.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/TextLabel.h"
+#include "game/court/PlayerBehavior.h"
+#include "game/match/MatchLookup.h"
+
+namespace game {
+
+PlayerBehavior* SPCooldownBehavior::Character() const {
+  engine::SceneObject* o = GetScene().Get(_playerbehavior);
+  return o ? o->Get<PlayerBehavior>() : nullptr;
+}
+
+void SPCooldownBehavior::Start() { _hasTheDisc = true; }
+
+void SPCooldownBehavior::GetPlayer() {
+  if (engine::SceneObject* o = FindCharacter(GetScene(), Player)) _playerbehavior = o->Id();
+}
+
+void SPCooldownBehavior::Update() {
+  if (!Character()) GetPlayer();
+  PlayerBehavior* p = Character();
+  if (!p) return;
+  if (p->HasTheDisc && !_hasTheDisc) {
+    _hasTheDisc = true;
+    DisableCurrentText();
+  } else if (!p->HasTheDisc && _hasTheDisc) {
+    _hasTheDisc = false;
+    if (p->SPCooldown != 0)
+      EnableCurrentText();
+    else
+      DisableCurrentText();
+  }
+}
+
+void SPCooldownBehavior::EnableCurrentText() {
+  auto* label = Object().Get<engine::TextLabel>();
+  PlayerBehavior* p = Character();
+  if (!label) return;
+  label->SetEnabled(true);
+  if (p) label->Text = std::to_string(p->SPCooldown);
+}
+
+void SPCooldownBehavior::DisableCurrentText() {
+  if (auto* label = Object().Get<engine::TextLabel>()) label->SetEnabled(false);
+}
+
+}  // namespace game

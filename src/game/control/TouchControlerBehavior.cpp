@@ -1,0 +1,144 @@
+#include "game/control/TouchControlerBehavior.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputState.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/control/TouchControlBehavior.h"
+#include "game/court/Colliders.h"
+#include "game/court/PlayerBehavior.h"
+
+namespace game {
+
+engine::ObjectId TouchControlerBehavior::Lookup(const char* name) const {
+  engine::SceneObject* o = GetScene().Find(name);
+  return o ? o->Id() : engine::ObjectId{};
+}
+
+void TouchControlerBehavior::Start() {
+  _leftP1 = Lookup("LeftP1");
+  _rightP1 = Lookup("RightP1");
+  _liftP1 = Lookup("LiftP1");
+  _throwP1 = Lookup("ThrowP1");
+  _superP1 = Lookup("SuperP1");
+  _leftP2 = Lookup("LeftP2");
+  _aiP1 = Lookup("AiP1");
+  _aiP2 = Lookup("AiP2");
+  _currentButton = {};
+}
+
+TouchControlBehavior* TouchControlerBehavior::Button(engine::ObjectId id) const {
+  engine::SceneObject* o = GetScene().Get(id);
+  if (!o || o->IsDestroyed()) return nullptr;
+  return o->Get<TouchControlBehavior>();
+}
+
+bool TouchControlerBehavior::SpriteShown(engine::ObjectId id) const {
+  engine::SceneObject* o = GetScene().Get(id);
+  auto* s = o ? o->Get<engine::SpriteRenderer>() : nullptr;
+  return s && s->Enabled();
+}
+
+engine::Vec2 TouchControlerBehavior::ScreenToWorld(engine::Vec2 pixel) const {
+  if (engine::RenderSystem* render = Svc().render) {
+    render->UpdateView(GetScene());
+    return render->ScreenToWorld(pixel);
+  }
+  // no drawing: the portrait window and the scene's camera
+  const float w = 540, h = 960;
+  float half = 4.8f;
+  engine::Vec3 c;
+  if (engine::SceneObject* cam = GetScene().Find("Camera")) {
+    c = cam->Position();
+    if (auto* camera = cam->Get<engine::Camera>()) half = camera->OrthographicSize;
+  }
+  const float unitsPerPixel = 2 * half / h;
+  return {c.x + (pixel.x - w / 2) * unitsPerPixel, c.y - (pixel.y - h / 2) * unitsPerPixel};
+}
+
+void TouchControlerBehavior::Update() {
+  DispatchTouches();
+  DispatchKeys();
+}
+
+void TouchControlerBehavior::DispatchTouches() {
+  if (!Svc().input) return;
+  const engine::InputState& input = *Svc().input;
+  engine::Scene& scene = GetScene();
+  for (size_t i = 0; i < input.Touches().size(); ++i) {
+    const engine::Touch touch = input.Touches()[i];
+    const engine::Vec2 world = ScreenToWorld({touch.x, touch.y});
+    _touchPosWorld = {world.x, world.y, 0};
+    const bool began = touch.phase == engine::TouchPhase::Began;
+    const bool ended = touch.phase == engine::TouchPhase::Ended;
+
+    engine::ObjectId hitId = Svc().physics ? Svc().physics->OverlapPoint(world) : engine::ObjectId{};
+    engine::SceneObject* hit = scene.Get(hitId);
+    if (hit && !hit->IsDestroyed()) {
+      if (hit->CompareTag("Button") && HasEnabledCollider(*hit)) {
+        if (auto* b = hit->Get<TouchControlBehavior>()) {
+          if (ended)
+            b->EndAction();
+          else if (began)
+            b->BeganAction();
+          else
+            b->DoAction();
+        }
+      } else if (hit->CompareTag("ButtonPopup")) {
+        // the pause popup's buttons answer on release, wherever that finger is
+        if (began) _currentButton = hit->Id();
+      } else if (hit->CompareTag("Player")) {
+        auto* p = hit->Get<PlayerBehavior>();
+        if (p && p->Player == CurrentPlayer::PlayerTwo)
+          if (auto* b = hit->Get<TouchControlBehavior>()) b->EndAction();
+      }
+    } else if (!began && !ended) {
+      // a finger that slid off a button stops the walking of the half it is in
+      if (world.y < 0 && Button(_leftP1))
+        Button(_leftP1)->EndAction();
+      else if (Button(_leftP2))
+        Button(_leftP2)->EndAction();
+    }
+    if (ended && _currentButton) {
+      engine::SceneObject* popup = scene.Get(_currentButton);
+      if (popup && popup->CompareTag("ButtonPopup")) ResetCurrentButton();
+      _currentButton = {};
+    }
+  }
+}
+
+void TouchControlerBehavior::DispatchKeys() {
+  if (!Svc().input) return;
+  const engine::InputState& in = *Svc().input;
+  auto began = [this](engine::ObjectId id) {
+    if (TouchControlBehavior* b = Button(id)) b->BeganAction();
+  };
+  if (in.ButtonDown("LeftP1"))
+    began(_leftP1);
+  else if (in.ButtonDown("RightP1"))
+    began(_rightP1);
+  else if (in.Button("LeftP1")) {
+    if (TouchControlBehavior* b = Button(_leftP1)) b->DoAction();
+  } else if (in.Button("RightP1")) {
+    if (TouchControlBehavior* b = Button(_rightP1)) b->DoAction();
+  } else if (in.ButtonUp("LeftP1")) {
+    if (TouchControlBehavior* b = Button(_leftP1)) b->EndAction();
+  } else if (in.ButtonUp("RightP1")) {
+    if (TouchControlBehavior* b = Button(_rightP1)) b->EndAction();
+  }
+  // the throw button hides while the super is offered: both keys then release the super
+  if (in.ButtonDown("ThrowP1")) began(SpriteShown(_throwP1) ? _throwP1 : _superP1);
+  if (in.ButtonDown("LiftP1")) began(SpriteShown(_throwP1) ? _liftP1 : _superP1);
+  if (in.ButtonUp("AiP1"))
+    if (TouchControlBehavior* b = Button(_aiP1)) b->EndAction();
+  if (in.ButtonUp("AiP2"))
+    if (TouchControlBehavior* b = Button(_aiP2)) b->EndAction();
+}
+
+// The popup buttons' own state (kept or switched back) belongs to the menu buttons.
+void TouchControlerBehavior::ResetCurrentButton() {}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectId.h"
+
+namespace game {
+
+class TouchControlBehavior;
+
+// The one touch dispatcher of a match: every frame it hands every finger to the button
+// under it, then maps player one's keys onto player one's buttons.
+class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior> {
+ public:
+  static constexpr const char* kTypeName = "TouchControlerBehavior";
+
+  void Start() override;
+  void Update() override;
+  void ResetCurrentButton();
+
+  engine::Vec3 LastTouchWorld() const { return _touchPosWorld; }
+
+ private:
+  engine::Vec2 ScreenToWorld(engine::Vec2 pixel) const;
+  void DispatchTouches();
+  void DispatchKeys();
+  TouchControlBehavior* Button(engine::ObjectId id) const;
+  bool SpriteShown(engine::ObjectId id) const;
+  engine::ObjectId Lookup(const char* name) const;
+
+  engine::Vec3 _touchPosWorld;
+  engine::ObjectId _leftP1, _rightP1, _liftP1, _throwP1, _superP1;
+  engine::ObjectId _leftP2;
+  engine::ObjectId _aiP1, _aiP2;
+  engine::ObjectId _currentButton;
+};
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#include "game/court/BallBehavior.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/court/PlayerBehavior.h"
+#include "game/match/GameManagerBehavior.h"
+
+namespace game {
+
+engine::RigidBody2D* BallBehavior::Body() const { return Object().Get<engine::RigidBody2D>(); }
+
+void BallBehavior::Start() {
+  engine::Scene& scene = GetScene();
+  if (engine::SceneObject* gm = scene.Find("$GameManager")) _gameManager = gm->Id();
+  if (engine::SceneObject* cam = scene.Find("Camera")) _camera = cam->Id();
+  CatchCount = -1;
+  // a decoy copy keeps the thrower it was given
+  if (!Object().CompareTag("DiscShadow")) IsThrownBy = game::CurrentPlayer::None;
+  LastThrownBy = IsThrownBy;
+  _liftDirection = Direction::Standby;
+  _gravity = 10;
+  _gravityIsSet = false;
+  NbCol = 0;
+  _liftEffectDelay = 0.1f;
+  _quickEffectDelay = 0.05f;
+  _isQuickThrow = 0;
+  _hasHitGoal = false;
+  onWallCollisionDelegate = nullptr;
+  onPlayerCollisionDelegate = nullptr;
+  HasHitPlayer = false;
+  QuickDisk = false;
+  _originalSpeed = Speed;
+  const MatchSettings settings = SettingsOf(*this);
+  _isRandomBounce = settings.bounce == Bounce::Random;
+  _currentMap = settings.selectedMap;
+  SuperId = 0;
+}
+
+void BallBehavior::Update() {
+  if (_reported) return;
+  engine::Animator* anim = Object().Get<engine::Animator>();
+  if (CurrentPlayer == game::CurrentPlayer::None) {
+    if (anim) anim->SetBool("IsRotating", true);
+    HasHitPlayer = false;
+  } else {
+    if (anim) anim->SetBool("IsRotating", false);
+    if (IsNextBall)
+      Object().SetPosition({-3, 0, 0});  // parked off the court until its holder takes it
+    else
+      PlaceBallFromPlayer();
+  }
+
+  if (_liftDirection != Direction::Standby && !_gravityIsSet) AddGravity(1);
+
+  const engine::Vec3 p = Object().Position();
+  if (std::fabs(p.x) > 5 || std::fabs(p.y) > 5) {
+    _reported = true;
+    const bool more = MoreThanOneBall();
+    if (engine::SceneObject* gmo = GetScene().Get(_gameManager))
+      if (auto* gm = gmo->Get<GameManagerBehavior>()) gm->NewBall(IsThrownBy, 2, more);
+    if (Svc().physics) Svc().physics->SetGravity({0, 0});
+    GetScene().Destroy(&Object());
+  }
+}
+
+bool BallBehavior::AcceptContactResponse(engine::ObjectId) const {
+  return CurrentPlayer == game::CurrentPlayer::None;
+}
+
+engine::SceneObject* BallBehavior::GetLinkedPlayer() const { return FindCharacter(GetScene(), CurrentPlayer); }
+
+void BallBehavior::PlaceBallFromPlayer() {
+  engine::SceneObject* holder = GetLinkedPlayer();
+  if (!holder) return;
+  _linkedPlayer = holder->Id();
+  const engine::Vec3 h = holder->Position();
+  const engine::Vec2 offset =
+      CurrentPlayer == game::CurrentPlayer::PlayerTwo ? engine::Vec2{-0.083f, -0.2781f} : engine::Vec2{0.111f, 0.1665f};
+  Object().SetPosition({h.x + offset.x, h.y + offset.y, 0});
+}
+
+bool BallBehavior::MoreThanOneBall() const { return GetScene().FindAllWithTag("Disc").size() > 1; }
+
+void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower, bool isLifted) {
+  // The counter super (a throw inside the catch window of a super disc) comes with the
+  // super throws; until then every throw is an ordinary one.
+  QuickDisk = false;
+  SetGravityScaleFromPower(addedPower);
+  CurrentPlayer = game::CurrentPlayer::None;
+  IsThrownBy = throwingPlayer;
+  const float s = Speed + addedPower;
+  float customSpeed = s - std::fabs(direction.x) * s * 0.25f;
+  if (isLifted) {
+    _isQuickThrow = 0;
+    QuickDisk = false;
+    _liftDirection = Direction::Standby;
+    if (SettingsOf(*this).opponent != Opponent::Catch)
+      if (engine::SceneObject* holder = GetScene().Get(_linkedPlayer))
+        if (auto* pb = holder->Get<PlayerBehavior>()) _liftDirection = pb->LiftDirection;
+    _gravityIsSet = true;
+    Invoke("CanSetGravity", 0.15, &BallBehavior::CanSetGravity);
+    Invoke("InstantiateLiftEffect", _liftEffectDelay, &BallBehavior::InstantiateLiftEffect);
+    customSpeed *= 0.8f;
+  }
+  if (_isQuickThrow >= 1) {
+    QuickDisk = true;
+    Invoke("InstantiateQuickEffect", _quickEffectDelay, &BallBehavior::InstantiateQuickEffect);
+    customSpeed *= 1.2f;
+  }
+  if (engine::RigidBody2D* body = Body()) body->SetVelocity({customSpeed * direction.x, customSpeed * direction.y});
+  InstantiatePredictionDisc(direction, customSpeed);
+}
+
+void BallBehavior::SetGravityScaleFromPower(float power) {
+  engine::RigidBody2D* body = Body();
+  if (!body) return;
+  if (power <= 0.76f)
+    body->SetGravityScale(0.7f);
+  else if (power <= 1.26f)
+    body->SetGravityScale(0.85f);
+  else
+    body->SetGravityScale(1.0f);
+}
+
+void BallBehavior::AddGravity(float multiplier) {
+  if (Svc().physics) {
+    engine::Vec2 g = Svc().physics->Gravity();
+    g.x += (_liftDirection == Direction::Left ? -_gravity : _gravity) * multiplier;
+    Svc().physics->SetGravity(g);
+  }
+  _gravityIsSet = true;
+}
+
+void BallBehavior::CanSetGravity() { _gravityIsSet = false; }
+
+void BallBehavior::LayMark(const engine::TemplateRef& mark, bool copySprite) {
+  engine::Scene& scene = GetScene();
+  if (!mark || !scene.Factory() || !scene.Factory()->HasTemplate(mark.path)) return;
+  engine::SceneObject* o = scene.Instantiate(mark.path, Object().Position(), Object().Euler());
+  if (!o || !copySprite) return;
+  auto* theirs = o->Get<engine::SpriteRenderer>();
+  auto* mine = Object().Get<engine::SpriteRenderer>();
+  if (theirs && mine) theirs->Sprite = mine->Sprite;
+}
+
+void BallBehavior::InstantiateLiftEffect() {
+  if (IsThrownBy == game::CurrentPlayer::None) return;
+  LayMark(LiftEffect, false);
+  Invoke("InstantiateLiftEffect", _liftEffectDelay, &BallBehavior::InstantiateLiftEffect);
+}
+
+void BallBehavior::InstantiateQuickEffect() {
+  if (IsThrownBy == game::CurrentPlayer::None) return;
+  LayMark(QuickEffect, true);
+  Invoke("InstantiateQuickEffect", _quickEffectDelay, &BallBehavior::InstantiateQuickEffect);
+}
+
+void BallBehavior::InstantiatePredictionDisc(engine::Vec2 direction, float customSpeed) {
+  engine::Scene& scene = GetScene();
+  if (!scene.Factory() || !scene.Factory()->HasTemplate("Prefabs/PredictionDisc")) return;
+  engine::SceneObject* o = scene.Instantiate("Prefabs/PredictionDisc");
+  if (!o) return;
+  o->SetPosition(Object().Position());
+  if (auto* body = o->Get<engine::RigidBody2D>())
+    body->SetVelocity({(customSpeed + 3) * direction.x, (customSpeed + 3) * direction.y});
+}
+
+void BallBehavior::ResetSpeed() { Speed = _originalSpeed; }
+
+}  // namespace game

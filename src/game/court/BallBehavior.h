@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectId.h"
+#include "engine/core/Refs.h"
+#include "game/state/Enums.h"
+
+namespace engine {
+class RigidBody2D;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+// The disc: held by a character (it follows its holder), queued behind another disc, or
+// in flight under the physics. It reports the end of a point to the match controller.
+class BallBehavior : public engine::ComponentOf<BallBehavior> {
+ public:
+  static constexpr const char* kTypeName = "BallBehavior";
+  using OnWallCollisionDelegate = std::function<bool()>;
+  using OnPlayerCollisionDelegate = std::function<bool()>;
+
+  int MapId = 1;
+  float Speed = 4.5f;
+  int CatchCount = -1;
+  int NbCol = 0;
+  int SuperId = 0;
+  game::CurrentPlayer CurrentPlayer = game::CurrentPlayer::None;
+  game::CurrentPlayer IsThrownBy = game::CurrentPlayer::None;
+  game::CurrentPlayer LastThrownBy = game::CurrentPlayer::None;
+  bool IsNextBall = false;
+  bool HasHitPlayer = false;
+  bool QuickDisk = false;
+  engine::TemplateRef LiftEffect;
+  engine::TemplateRef QuickEffect;
+  engine::TemplateRef WallHitEffect;
+  engine::TemplateRef GoalExplosionEffect;
+  engine::TemplateRef LastSuperEffect;
+  OnWallCollisionDelegate onWallCollisionDelegate;
+  OnPlayerCollisionDelegate onPlayerCollisionDelegate;
+
+  void Start() override;
+  void Update() override;
+  // A held or queued disc rides with its holder: it pushes nothing and nothing pushes it.
+  bool AcceptContactResponse(engine::ObjectId other) const override;
+
+  void Throw(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower, bool isLifted);
+  void SetGravityScaleFromPower(float power);
+  void AddGravity(float multiplier);
+  void CanSetGravity();
+  void InstantiateLiftEffect();
+  void InstantiateQuickEffect();
+  void InstantiatePredictionDisc(engine::Vec2 direction, float customSpeed);
+  void ResetSpeed();
+  void PlaceBallFromPlayer();
+  bool MoreThanOneBall() const;
+  engine::SceneObject* GetLinkedPlayer() const;
+
+  engine::RigidBody2D* Body() const;
+  Direction LiftPull() const { return _liftDirection; }
+  bool GravityIsSet() const { return _gravityIsSet; }
+
+ private:
+  void LayMark(const engine::TemplateRef& mark, bool copySprite);
+
+  engine::ObjectId _linkedPlayer;
+  engine::ObjectId _gameManager;
+  engine::ObjectId _camera;
+  Direction _liftDirection = Direction::Standby;
+  float _gravity = 10;
+  bool _gravityIsSet = false;
+  bool _isRandomBounce = false;
+  float _liftEffectDelay = 0.1f;
+  float _quickEffectDelay = 0.05f;
+  int _isQuickThrow = 0;
+  bool _hasHitGoal = false;
+  int _currentMap = 1;
+  float _originalSpeed = 4.5f;
+  bool _reported = false;  // the end of this disc has been told to the controller
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/court/CameraBehavior.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Random.h"
+
+namespace game {
+
+engine::Camera* CameraBehavior::Camera() const { return Object().Get<engine::Camera>(); }
+
+void CameraBehavior::Start() {
+  // without a screen the phone's portrait window is assumed
+  float w = 540, h = 960;
+  if (Svc().render && Svc().render->ScreenWidth() > 0 && Svc().render->ScreenHeight() > 0) {
+    w = static_cast<float>(Svc().render->ScreenWidth());
+    h = static_cast<float>(Svc().render->ScreenHeight());
+  }
+  engine::Camera* cam = Camera();
+  const float s = sceneWidth / w * 0.5f * h;
+  if (cam && s > 3.5f) cam->OrthographicSize = s;
+  _nbReset = 0;
+  _initialCameraSize = cam ? cam->OrthographicSize : 4.8f;
+  _initialCameraPosition = Object().Position();
+}
+
+void CameraBehavior::WallHit() {
+  if (engine::Camera* cam = Camera()) cam->OrthographicSize -= 0.04f;
+  ++_nbReset;
+  Invoke("ResetCamera", 0.1, &CameraBehavior::ResetCamera);
+}
+
+void CameraBehavior::GoalHit(float) {
+  _nbReset = 5;
+  if (engine::Camera* cam = Camera()) cam->OrthographicSize -= 0.04f;
+  ShakyCam();
+}
+
+void CameraBehavior::ShakyCam() {
+  float u = 0, v = 0;
+  if (Svc().random) {
+    u = Svc().random->Range(-0.1f, 0.1f);
+    v = Svc().random->Range(-0.1f, 0.1f);
+  }
+  Object().SetPosition({u, v, 0});
+  const bool last = _nbReset == 1;
+  --_nbReset;
+  if (last)
+    Invoke("ResetCamera", 0.1, &CameraBehavior::ResetCamera);
+  else
+    Invoke("ShakyCam", 0.1, &CameraBehavior::ShakyCam);
+}
+
+void CameraBehavior::ResetCamera() {
+  --_nbReset;
+  if (_nbReset >= 1) return;
+  if (engine::Camera* cam = Camera()) cam->OrthographicSize = _initialCameraSize;
+  Object().SetPosition(_initialCameraPosition);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+// Fits the court's width to the screen and shakes the camera on wall hits and goals.
+class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
+ public:
+  static constexpr const char* kTypeName = "CameraBehavior";
+
+  float sceneWidth = 4;
+
+  void Start() override;
+
+  engine::Camera* Camera() const;  // the camera of this object
+  void WallHit();
+  void GoalHit(float goalYAxe);
+  void ShakyCam();
+  void ResetCamera();
+
+  int PendingResets() const { return _nbReset; }
+  float InitialCameraSize() const { return _initialCameraSize; }
+
+ private:
+  int _nbReset = 0;
+  float _initialCameraSize = 4.8f;
+  engine::Vec3 _initialCameraPosition;
+};
+
+}  // namespace game

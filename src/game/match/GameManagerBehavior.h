@@ -1,0 +1,131 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectId.h"
+#include "engine/core/Refs.h"
+#include "engine/time/Routine.h"
+#include "game/match/MatchLookup.h"
+#include "game/state/Enums.h"
+
+namespace engine {
+class MusicSource;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+// The match controller on "$GameManager": sets the court up, serves, counts points and
+// sets, shows the panels and ends the match.
+class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
+ public:
+  static constexpr const char* kTypeName = "GameManagerBehavior";
+
+  engine::TemplateRef Ball;
+  float DistanceWall = 1.65f;
+  bool IsPaused = false;
+  int ScorePlayerOne = 0;
+  int ScorePlayerTwo = 0;
+  int SetPlayerOne = 0;
+  int SetPlayerTwo = 0;
+  engine::TemplateRef PopupPause;
+  std::vector<engine::SpriteRef> CharactersSprites;
+  bool IsHowToPlay = false;
+
+  // Sound identifiers that other components play.
+  int CastSPAudioFileID = 0;
+  int CatchAudioFileID = 0;
+  int DashAudioFileID = 0;
+  int GoalAudioFileID = 0;
+  int LiftAudioFileID = 0;
+  int QuickEffectAudioFileID = 0;
+  int ThrowAudioFileID = 0;
+  int WallHitAudioFileID = 0;
+  int MenuBipSelectAudioFileID = 0;
+  int MenuBipConfirmAudioFileID = 0;
+  int MenuBipReturnAudioFileID = 0;
+  int MenuBipGoToAudioFileID = 0;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // The court's music source, on this object; null when the scene has none.
+  engine::MusicSource* StageMusic() const;
+
+  // Set-up steps.
+  engine::SceneObject* CreateCharacter(CurrentPlayer player, int playerNb);
+  void DestroyP2Objects();
+  void CreateWall();
+  void SetGameInProgressData();
+  engine::Routine InitiateGameInProgressGoals();
+
+  // Serve and end of a point.
+  void PlaceBall();
+  bool BallAlreadyExists() const;
+  void NewBall(CurrentPlayer looser, int points, bool moreThanOneBall);
+
+  // Points, sets and the end of the match.
+  void DisplayScores();
+  void ChangeAllScores();
+  void ChangeScore(int score, engine::SceneObject* scoreObject);
+  static std::string GetFormatedString(int score, char baseCharacter);
+  void CheckIfSet();
+  void DisplaySets();
+  void ChangeAllSets();
+  void ResetPlayersIdle();
+  void CheckIfGame();
+  void EndGame();
+
+  // The court-covering button and the back key toggle the pause (the pause popup comes later).
+  void OnBackButtonPressed();
+
+  const MatchSettings& Settings() const { return _settings; }
+  bool GameEnded() const { return _gameEnd; }
+  bool IsWinner() const { return _isWinner; }
+  const std::string& ServingPlayerName() const { return _playerName; }
+  int MaxScore() const { return _maxScore; }
+  int MaxSets() const { return _maxSets; }
+
+ private:
+  void ReadSettings();
+  void LoadSounds();
+  void PlayOwnSound(int id) const;
+  void PlayState(engine::ObjectId target, const std::string& state) const;
+  void PlayOnCharacter(engine::ObjectId character, const std::string& state) const;
+  void MarkPanel(engine::ObjectId panel, size_t backgroundIndex, bool win) const;
+  void SetWorldX(engine::ObjectId target, float x) const;
+  void StretchNumber(engine::ObjectId number) const;
+  void TurnBanner(engine::ObjectId banner, float degrees) const;
+  void LoadNextScene(const std::string& name) const;
+  void StartChallenge();
+  engine::SceneObject* Obj(engine::ObjectId id) const;
+
+  MatchSettings _settings;
+  std::string _playerName = "PlayerOne";
+  engine::ObjectId _scoreP1, _scoreP2, _scoreP1_1, _scoreP1_2, _scoreP2_1, _scoreP2_2;
+  engine::ObjectId _setP1, _setP2, _setP1_1, _setP1_2, _setP2_1, _setP2_2;
+  engine::ObjectId _winner, _loser, _draw01, _draw02;
+  engine::ObjectId _playerOne, _playerTwo;
+  engine::ObjectId _tmpPopup;
+  engine::ObjectId _launcher;
+  bool _gameEnd = false;
+  bool _isWinner = false;
+  int _maxScore = 12;
+  int _maxSets = 2;
+  int _challengeScoreCount = 0;
+  float _playerTwoXAxisUnder20 = 0.78f;
+  float _playerTwoXAxisOver20 = 1.2f;
+  float _playerTwoXAxisEquals1 = 0.39f;
+  int _pointAudioFileID = 0;
+  int _setAudioFileID = 0;
+  int _slideAudioFileID = 0;
+  CurrentPlayer _winnerOnNewBall = CurrentPlayer::PlayerOne;
+  std::vector<float> _targetPosBag;
+  float _lastTargetPos = -5;
+
+  int _soundPool = 0;
+  std::vector<int> _loadedSounds;  // in load order, unloaded in the same order
+};
+
+}  // namespace game
