@@ -202,7 +202,7 @@ TEST(MatchSetup, TrainingOnABadMapUsesThisCourtsWall) {
   game.Run(2);
   engine::SceneObject* wall = game.Scene().FindWithTag("TrainingWall");
   ASSERT_NE(wall, nullptr);
-  EXPECT_NEAR(wall->Position().y, 2.6f, 1e-4);
+  EXPECT_NEAR(wall->Position().y, 2.2f, 1e-4);  // the template's own place, in front of the top goals
 }
 
 TEST(MatchScene, HoldsEveryNamedObject) {

@@ -12,7 +12,7 @@ void AdvanceAnimations(Scene& scene, double dt) {
     if (o->IsDestroyed()) continue;
     // by index: a track that wakes an object may add components
     for (size_t i = 0; i < o->Components().size(); ++i)
-      if (auto* a = dynamic_cast<Animator*>(o->Components()[i].get())) a->Advance(dt);
+      if (auto* a = ComponentCast<Animator>(o->Components()[i].get())) a->Advance(dt);
   }
 }
 

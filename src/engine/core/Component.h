@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Collision.h"
 #include "engine/core/ObjectId.h"
@@ -25,6 +26,10 @@ class Component {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual const char* TypeName() const = 0;
+  // Cheap type tests for the per-frame paths (dynamic_cast compares type names as text):
+  // the concrete type, and a family of types that share a base (the colliders).
+  virtual const void* TypeKey() const { return nullptr; }
+  virtual const void* FamilyKey() const { return nullptr; }
 
   virtual void Awake() {}
   virtual void Start() {}
@@ -77,6 +82,11 @@ class ComponentOf : public Component {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
   const char* TypeName() const override { return Derived::kTypeName; }
+  static const void* StaticKey() {
+    static const char key = 0;
+    return &key;
+  }
+  const void* TypeKey() const override { return StaticKey(); }
 
   // Invoke("ResetStretch", 0.1, &GoalBehavior::ResetStretch)
   void Invoke(const std::string& name, double delay, void (Derived::*fn)()) {
@@ -85,5 +95,23 @@ class ComponentOf : public Component {
   }
   using Component::Invoke;
 };
+
+// c as a T, or null. Exact for ComponentOf types (a subclass of one is not found), by family
+// for types that declare one (static const void* FamilyTag()), otherwise dynamic_cast.
+template <class T>
+T* ComponentCast(Component* c) {
+  if (!c) return nullptr;
+  if constexpr (requires { T::FamilyTag(); }) {
+    return c->FamilyKey() == T::FamilyTag() ? dynamic_cast<T*>(c) : nullptr;
+  } else if constexpr (std::is_base_of_v<ComponentOf<T>, T>) {
+    return c->TypeKey() == ComponentOf<T>::StaticKey() ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return ComponentCast<T>(const_cast<Component*>(c));
+}
 
 }  // namespace engine

@@ -58,7 +58,7 @@ class SceneObject {
   template <class T>
   T* Get() const {
     for (auto& c : components_)
-      if (auto* p = dynamic_cast<T*>(c.get())) return p;
+      if (auto* p = ComponentCast<T>(c.get())) return p;
     return nullptr;
   }
   template <class T>

@@ -12,6 +12,11 @@ namespace engine {
 class Collider2D {
  public:
   virtual ~Collider2D() = default;
+  // Every collider answers to this family key, so finding one needs no dynamic_cast.
+  static const void* FamilyTag() {
+    static const char key = 0;
+    return &key;
+  }
 
   bool IsTrigger = false;  // a sensor: reports overlaps, never pushes
   float Restitution = 0;

@@ -55,12 +55,12 @@ b2BodyType ToB2(BodyType t) {
 
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
-const Collider2D* AsCollider(const Component& c) { return dynamic_cast<const Collider2D*>(&c); }
+const Collider2D* AsCollider(const Component& c) { return ComponentCast<Collider2D>(&c); }
 
 // Colliders make a body; so does a rigid body alone (it still moves, touching nothing).
 bool TakesPart(const SceneObject& o) {
   return std::any_of(o.Components().begin(), o.Components().end(), [](auto& c) {
-    return AsCollider(*c) != nullptr || dynamic_cast<const RigidBody2D*>(c.get()) != nullptr;
+    return c->FamilyKey() == Collider2D::FamilyTag() || ComponentCast<RigidBody2D>(c.get()) != nullptr;
   });
 }
 

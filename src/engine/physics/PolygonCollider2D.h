@@ -10,6 +10,7 @@ namespace engine {
 // outline of more than 8 points is split into pieces.
 class PolygonCollider2D : public ComponentOf<PolygonCollider2D>, public Collider2D {
  public:
+  const void* FamilyKey() const override { return Collider2D::FamilyTag(); }
   static constexpr const char* kTypeName = "PolygonCollider2D";
   std::vector<Vec2> Points;
   std::string BuildShapes(Vec2 scale, std::vector<ShapeDesc>& out) const override;

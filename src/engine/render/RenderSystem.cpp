@@ -137,11 +137,11 @@ void RenderSystem::Draw(const Scene& scene) {
     if (!o->ActiveInHierarchy()) continue;
     for (const auto& c : o->Components()) {
       if (!c->Enabled()) continue;
-      if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+      if (auto* s = ComponentCast<SpriteRenderer>(c.get()))
         items.push_back({LayerIndex(s->Layer), s->Order, c.get(), o});
-      else if (auto* t = dynamic_cast<const TextLabel*>(c.get()))
+      else if (auto* t = ComponentCast<TextLabel>(c.get()))
         items.push_back({LayerIndex(t->Layer), t->Order, c.get(), o});
-      else if (auto* ts = dynamic_cast<const TiledSurface*>(c.get()))
+      else if (auto* ts = ComponentCast<TiledSurface>(c.get()))
         items.push_back({LayerIndex(ts->Layer), ts->Order, c.get(), o});
     }
   }
@@ -154,11 +154,11 @@ void RenderSystem::Draw(const Scene& scene) {
   Batch batch{*backend_, -1, {}};
   for (const Item& it : items) {
     Affine m = it.o->WorldMatrix();
-    if (auto* s = dynamic_cast<const SpriteRenderer*>(it.c))
+    if (auto* s = ComponentCast<SpriteRenderer>(it.c))
       DrawSprite(*s, m, batch);
-    else if (auto* t = dynamic_cast<const TextLabel*>(it.c))
+    else if (auto* t = ComponentCast<TextLabel>(it.c))
       DrawText(*t, m, batch);
-    else if (auto* ts = dynamic_cast<const TiledSurface*>(it.c))
+    else if (auto* ts = ComponentCast<TiledSurface>(it.c))
       DrawTiled(*ts, m, batch);
   }
   batch.Flush();
