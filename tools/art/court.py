@@ -64,7 +64,7 @@ def floor():
         s.append(line([(x, y - 0.12), (x, y + 0.14)], 0.02, "#6b4a2a"))
         for i, col in enumerate(("#2a4bb0", "#f4f4f4", "#d8232a")):
             s.append(rect((x + 0.035 + i * 0.05, y + 0.1), (0.05, 0.08), col))
-    return {"Map01Floor": vector((W, H), s, resolution=128)}
+    return {"Map01Floor": vector((W, H), s, resolution=135)}
 
 
 def net_pole_shapes(c, r):

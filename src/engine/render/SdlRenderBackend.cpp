@@ -38,6 +38,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!b->renderer_) return fail("cannot make a renderer for the window");
   }
+  SDL_RendererInfo info;
+  b->software_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
   b->UpdateSize();
   return b;
@@ -63,11 +65,18 @@ void SdlRenderBackend::UpdateSize() {
 
 int SdlRenderBackend::CreateTexture(const Image& image, bool nearest) {
   if (image.width <= 0 || image.height <= 0) return -1;
+  // textures share the target's pixel format: blits then need no conversion per pixel
   SDL_Texture* t =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!t) return -1;
-  SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
+  std::vector<uint8_t> argb(image.rgba.size());
+  SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                    SDL_PIXELFORMAT_ARGB8888, argb.data(), image.width * 4);
+  SDL_UpdateTexture(t, nullptr, argb.data(), image.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  bool opaque = true;
+  for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+  opaque_.push_back(opaque);
   SDL_SetTextureScaleMode(t, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   textures_.push_back(t);
   return static_cast<int>(textures_.size()) - 1;
@@ -80,19 +89,77 @@ void SdlRenderBackend::BeginFrame(Color clear) {
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+bool Near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+bool SameColour(const RenderVertex& a, const RenderVertex& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+}  // namespace
+
+// The software renderer fills triangles pixel by pixel but blits rectangles quickly, so a quad
+// that stands square on the screen (most sprites, the floor, text) is copied as a rectangle.
+bool SdlRenderBackend::SquareCopy(SDL_Texture* tex, const RenderVertex* q, SquareQuad& out) const {
+  // quads come as triangles (0, 1, 2) and (0, 2, 3)
+  const RenderVertex &a = q[0], &b = q[1], &c = q[2], &d = q[5];
+  if (!Near(q[3].x, a.x) || !Near(q[3].y, a.y) || !Near(q[4].x, c.x) || !Near(q[4].y, c.y)) return false;
+  if (!Near(a.y, b.y) || !Near(b.x, c.x) || !Near(c.y, d.y) || !Near(d.x, a.x)) return false;
+  if (!Near(a.v, b.v) || !Near(b.u, c.u) || !Near(c.v, d.v) || !Near(d.u, a.u)) return false;
+  if (!SameColour(a, b) || !SameColour(a, c) || !SameColour(a, d)) return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return false;
+  float u0 = std::min(a.u, c.u), u1 = std::max(a.u, c.u), v0 = std::min(a.v, c.v), v1 = std::max(a.v, c.v);
+  out.src = {static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+             static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+             static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
+             static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
+  if (out.src.w <= 0 || out.src.h <= 0) return false;
+  out.dst = {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+  int flip = SDL_FLIP_NONE;
+  if ((b.x - a.x) * (b.u - a.u) < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if ((d.y - a.y) * (d.v - a.v) < 0) flip |= SDL_FLIP_VERTICAL;
+  out.flip = flip;
+  out.colour = a;
+  return true;
+}
+
 void SdlRenderBackend::DrawTriangles(int texture, const std::vector<RenderVertex>& vertices) {
   if (texture < 0 || texture >= static_cast<int>(textures_.size()) || vertices.size() < 3) return;
+  SDL_Texture* tex = textures_[static_cast<size_t>(texture)];
   scratch_.resize(vertices.size() * sizeof(SDL_Vertex));
   auto* out = reinterpret_cast<SDL_Vertex*>(scratch_.data());
-  for (size_t i = 0; i < vertices.size(); ++i) {
+  int pending = 0;  // triangles waiting to be drawn together, in order
+  auto flush = [&] {
+    if (pending == 0) return;
+    SDL_RenderGeometry(renderer_, tex, out, pending, nullptr, 0);
+    ++drawCalls_;
+    pending = 0;
+  };
+  const size_t n = vertices.size() / 3 * 3;
+  SquareQuad sq;
+  for (size_t i = 0; i < n;) {
+    if (software_ && i % 6 == 0 && i + 6 <= n && SquareCopy(tex, &vertices[i], sq)) {
+      flush();  // what came before is drawn first: the order of layers holds
+      // an opaque picture drawn at full alpha is a plain copy, without blending
+      const bool copy = opaque_[static_cast<size_t>(texture)] && sq.colour.a == 255;
+      if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(tex, sq.colour.r, sq.colour.g, sq.colour.b);
+      SDL_SetTextureAlphaMod(tex, sq.colour.a);
+      SDL_RenderCopyExF(renderer_, tex, &sq.src, &sq.dst, 0, nullptr, static_cast<SDL_RendererFlip>(sq.flip));
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      ++drawCalls_;
+      i += 6;
+      continue;
+    }
     const RenderVertex& v = vertices[i];
-    out[i].position = {v.x, v.y};
-    out[i].tex_coord = {v.u, v.v};
-    out[i].color = {v.r, v.g, v.b, v.a};
+    out[pending].position = {v.x, v.y};
+    out[pending].tex_coord = {v.u, v.v};
+    out[pending].color = {v.r, v.g, v.b, v.a};
+    ++pending;
+    ++i;
   }
-  int n = static_cast<int>(vertices.size() / 3 * 3);
-  SDL_RenderGeometry(renderer_, textures_[static_cast<size_t>(texture)], out, n, nullptr, 0);
-  ++drawCalls_;
+  flush();
 }
 
 void SdlRenderBackend::EndFrame() {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Window;
@@ -46,6 +48,13 @@ class SdlRenderBackend : public RenderBackend {
   uint32_t PixelAt(int x, int y) const;
 
  private:
+  struct SquareQuad {
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip = 0;
+    RenderVertex colour;
+  };
+  bool SquareCopy(SDL_Texture* tex, const RenderVertex* quad, SquareQuad& out) const;
   SdlRenderBackend() = default;
   void UpdateSize();
   SDL_Window* window_ = nullptr;
@@ -54,8 +63,10 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Surface* lastFrame_ = nullptr;  // window mode copy for SavePNG
   bool videoInit_ = false;
   bool keepLastFrame_ = false;
+  bool software_ = false;  // rectangles are blitted instead of filled as triangles
   int width_ = 0, height_ = 0;
   std::vector<SDL_Texture*> textures_;
+  std::vector<bool> opaque_;  // by texture: every pixel fully opaque
   std::vector<char> scratch_;  // SDL vertices of one call
 };
 
