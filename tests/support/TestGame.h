@@ -40,6 +40,8 @@ class TestGame {
     engine::EngineConfig config;
     config.contentDir = DD_CONTENT_DIR_TEST;
     config.seed = seed;
+    // rasterised pictures are shared by every test of the build: a test game starts quickly
+    config.cacheDir = std::string(DD_BINARY_DIR) + "/test-sprite-cache";
     config.log = [this](const std::string& line) { logLines.push_back(line); };
     std::string error;
     engine_ = engine::Engine::Create(config, game::RegisterGameComponents, &error);

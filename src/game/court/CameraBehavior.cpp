@@ -10,18 +10,33 @@ namespace game {
 engine::Camera* CameraBehavior::Camera() const { return Object().Get<engine::Camera>(); }
 
 void CameraBehavior::Start() {
+  engine::Camera* cam = Camera();
+  _sceneCameraSize = cam ? cam->OrthographicSize : 4.8f;
+  Fit();
+  _nbReset = 0;
+  _initialCameraPosition = Object().Position();
+}
+
+void CameraBehavior::Fit() {
   // without a screen the phone's portrait window is assumed
   float w = 540, h = 960;
   if (Svc().render && Svc().render->ScreenWidth() > 0 && Svc().render->ScreenHeight() > 0) {
     w = static_cast<float>(Svc().render->ScreenWidth());
     h = static_cast<float>(Svc().render->ScreenHeight());
   }
+  _fittedWidth = static_cast<int>(w);
+  _fittedHeight = static_cast<int>(h);
   engine::Camera* cam = Camera();
   const float s = sceneWidth / w * 0.5f * h;
-  if (cam && s > 3.5f) cam->OrthographicSize = s;
-  _nbReset = 0;
+  if (cam) cam->OrthographicSize = s > 3.5f ? s : _sceneCameraSize;
   _initialCameraSize = cam ? cam->OrthographicSize : 4.8f;
-  _initialCameraPosition = Object().Position();
+}
+
+void CameraBehavior::Update() {
+  // a resized window keeps the court fitting, once no shake or zoom is under way
+  if (_nbReset != 0 || !Svc().render) return;
+  if (Svc().render->ScreenWidth() == _fittedWidth && Svc().render->ScreenHeight() == _fittedHeight) return;
+  Fit();
 }
 
 void CameraBehavior::WallHit() {

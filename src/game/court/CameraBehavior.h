@@ -16,6 +16,7 @@ class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
   float sceneWidth = 4;
 
   void Start() override;
+  void Update() override;
 
   engine::Camera* Camera() const;  // the camera of this object
   void WallHit();
@@ -27,7 +28,10 @@ class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
   float InitialCameraSize() const { return _initialCameraSize; }
 
  private:
+  void Fit();  // the size rule for the current screen
   int _nbReset = 0;
+  float _sceneCameraSize = 4.8f;  // the scene's own size, kept when the screen is not tall
+  int _fittedWidth = 0, _fittedHeight = 0;
   float _initialCameraSize = 4.8f;
   engine::Vec3 _initialCameraPosition;
 };
