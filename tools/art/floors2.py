@@ -125,7 +125,7 @@ def floor_rain():
             x, y = -0.12 + i * 0.14, sign * 2.3
             s.append(line([(x, y + 0.09), (x + 0.08, y), (x, y - 0.09)], 0.035, "#e6f0fa70"))
     s += court_lines("#eef4fa", dash="#eef4fa50")
-    return {"Map02Floor": vector((W, H), s, resolution=128)}
+    return {"Map02Floor": vector((W, H), s, resolution=135)}
 
 
 # ------------------------------------------------------------------- Kyoto: zen garden
@@ -198,7 +198,7 @@ def floor_zen():
     # Lines laid as dark slate strips, the boundary edged like a garden border.
     s.append(rect((0, 0), (IN_W + 0.04, IN_H + 0.04), None, "#6e6a5c70", 0.09))
     s += court_lines("#3e4a34", dash="#3e4a3450")
-    return {"Map03Floor": vector((W, H), s, resolution=128)}
+    return {"Map03Floor": vector((W, H), s, resolution=135)}
 
 
 # ------------------------------------------------------------ New Orleans: jazz parquet
@@ -297,7 +297,7 @@ def floor_parquet():
                       rot=rnd.uniform(0, 180)))
     s += court_lines("#fff1c8", dash=GOLD + "90")
     s.append(rect((0, 0), (IN_W - 0.08, IN_H - 0.08), None, GOLD + "a0", 0.02))
-    return {"Map04Floor": vector((W, H), s, resolution=128)}
+    return {"Map04Floor": vector((W, H), s, resolution=135)}
 
 
 # ------------------------------------------------------------ Berlin: techno warehouse
@@ -388,7 +388,7 @@ def floor_techno():
         for y in (-2.55, 2.55):
             s.append(circle((x, y), 0.05, "#15161a", "#6a707a", 0.012))
             s.append(circle((x, y), 0.025, "#d8fbff"))
-    return {"Map05Floor": vector((W, H), s, resolution=128)}
+    return {"Map05Floor": vector((W, H), s, resolution=135)}
 
 
 # ---------------------------------------------------------------- Quebec City: ice rink
@@ -468,7 +468,7 @@ def floor_ice():
         s.append(circle(c, 0.03, "#ffffff", "#7fb2d8", 0.01))
     s += [poly(star((0, -3.3), 0.1, 0.04, 8, 90), RINK_RED + "90"), poly(star((0, 3.3), 0.1, 0.04, 8, 90),
                                                                         RINK_BLUE + "90")]
-    return {"Map06Floor": vector((W, H), s, resolution=128)}
+    return {"Map06Floor": vector((W, H), s, resolution=135)}
 
 
 # ------------------------------------------------------------------------ middle walls
