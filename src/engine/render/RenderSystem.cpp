@@ -15,6 +15,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kNotMade = -2;  // a silhouette texture not made yet
+}  // namespace
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -45,7 +49,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary
   for (int id = 0; id < sprites_.Count(); ++id) {
     const Sprite* s = sprites_.Get(id);
     spriteTextures_.push_back(backend_->CreateTexture(s->image, s->pixelArt));
-    silhouetteTextures_.push_back(backend_->CreateTexture(s->image.Silhouette(), s->pixelArt));
+    silhouetteTextures_.push_back(kNotMade);  // made when a sprite is first drawn flat
   }
   view_.halfW = view_.halfH * Aspect();
 }
@@ -194,8 +198,13 @@ void RenderSystem::DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& b
   float fx = s.FlipX ? -1.0f : 1.0f, fy = s.FlipY ? -1.0f : 1.0f;  // mirrored about the pivot
   Vec2 corners[4] = {{lo.x * fx, hi.y * fy}, {hi.x * fx, hi.y * fy}, {hi.x * fx, lo.y * fy}, {lo.x * fx, lo.y * fy}};
   Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const auto& tex = s.FlatColor ? silhouetteTextures_ : spriteTextures_;
-  Quad(batch, tex[static_cast<size_t>(s.Sprite.id)], m, corners, uvs, s.Tint);
+  const auto id = static_cast<size_t>(s.Sprite.id);
+  int texture = spriteTextures_[id];
+  if (s.FlatColor) {
+    if (silhouetteTextures_[id] == kNotMade) silhouetteTextures_[id] = backend_->CreateTexture(sp->image.Silhouette(), sp->pixelArt);
+    texture = silhouetteTextures_[id];
+  }
+  Quad(batch, texture, m, corners, uvs, s.Tint);
 }
 
 void RenderSystem::DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch) {

@@ -54,7 +54,8 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::s
       }
     }
   };
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  // each drawing holds a float canvas (16 bytes a pixel): four at once keep the peak modest
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   threads = std::min<unsigned>(threads, static_cast<unsigned>(files.size()));
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
