@@ -86,3 +86,22 @@ TEST(Controls, TapOnTheCourtTogglesThePause) {
 }
 
 }  // namespace
+
+// A second human at the desk walks player two with its own keys; against the computer those
+// keys do nothing, since player two's buttons are gone.
+TEST(Controls, PlayerTwoKeysDriveAHumanPlayerTwoOnly) {
+  for (int opponent : {0, 1}) {
+    SCOPED_TRACE(opponent);
+    TestGame game({{"Opponent", opponent}});
+    game.Load("Map01");
+    game.Run(3);
+    auto* p2 = game.Get<game::PlayerBehavior>("PlayerTwo");
+    ASSERT_NE(p2, nullptr);
+    const float x0 = game.Find("PlayerTwo")->Position().x;
+    game.Press("LeftP2");
+    game.Run(11);
+    const float walked = opponent == 0 ? -10 * p2->WalkDistance : 0.0f;
+    EXPECT_NEAR(game.Find("PlayerTwo")->Position().x, x0 + walked, 1e-4);
+    game.Release("LeftP2");
+  }
+}

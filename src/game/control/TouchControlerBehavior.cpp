@@ -28,6 +28,8 @@ void TouchControlerBehavior::Start() {
   _aiP1 = Lookup("AiP1");
   _aiP2 = Lookup("AiP2");
   _currentButton = {};
+  // a second human at the same desk plays with a key set and a pad of its own
+  _keysP2 = {Lookup("LeftP2"), Lookup("RightP2"), Lookup("ThrowP2"), Lookup("LiftP2"), Lookup("SuperP2")};
 }
 
 TouchControlBehavior* TouchControlerBehavior::Button(engine::ObjectId id) const {
@@ -113,29 +115,36 @@ void TouchControlerBehavior::DispatchTouches() {
 void TouchControlerBehavior::DispatchKeys() {
   if (!Svc().input) return;
   const engine::InputState& in = *Svc().input;
-  auto began = [this](engine::ObjectId id) {
-    if (TouchControlBehavior* b = Button(id)) b->BeganAction();
-  };
-  if (in.ButtonDown("LeftP1"))
-    began(_leftP1);
-  else if (in.ButtonDown("RightP1"))
-    began(_rightP1);
-  else if (in.Button("LeftP1")) {
-    if (TouchControlBehavior* b = Button(_leftP1)) b->DoAction();
-  } else if (in.Button("RightP1")) {
-    if (TouchControlBehavior* b = Button(_rightP1)) b->DoAction();
-  } else if (in.ButtonUp("LeftP1")) {
-    if (TouchControlBehavior* b = Button(_leftP1)) b->EndAction();
-  } else if (in.ButtonUp("RightP1")) {
-    if (TouchControlBehavior* b = Button(_rightP1)) b->EndAction();
-  }
-  // the throw button hides while the super is offered: both keys then release the super
-  if (in.ButtonDown("ThrowP1")) began(SpriteShown(_throwP1) ? _throwP1 : _superP1);
-  if (in.ButtonDown("LiftP1")) began(SpriteShown(_throwP1) ? _liftP1 : _superP1);
+  DispatchPlayerKeys(in, {_leftP1, _rightP1, _throwP1, _liftP1, _superP1}, "P1");
+  DispatchPlayerKeys(in, _keysP2, "P2");  // its buttons are gone unless player two is human
   if (in.ButtonUp("AiP1"))
     if (TouchControlBehavior* b = Button(_aiP1)) b->EndAction();
   if (in.ButtonUp("AiP2"))
     if (TouchControlBehavior* b = Button(_aiP2)) b->EndAction();
+}
+
+void TouchControlerBehavior::DispatchPlayerKeys(const engine::InputState& in, const KeySet& keys,
+                                                const std::string& side) {
+  auto began = [this](engine::ObjectId id) {
+    if (TouchControlBehavior* b = Button(id)) b->BeganAction();
+  };
+  const std::string left = "Left" + side, right = "Right" + side;
+  if (in.ButtonDown(left))
+    began(keys.left);
+  else if (in.ButtonDown(right))
+    began(keys.right);
+  else if (in.Button(left)) {
+    if (TouchControlBehavior* b = Button(keys.left)) b->DoAction();
+  } else if (in.Button(right)) {
+    if (TouchControlBehavior* b = Button(keys.right)) b->DoAction();
+  } else if (in.ButtonUp(left)) {
+    if (TouchControlBehavior* b = Button(keys.left)) b->EndAction();
+  } else if (in.ButtonUp(right)) {
+    if (TouchControlBehavior* b = Button(keys.right)) b->EndAction();
+  }
+  // the throw button hides while the super is offered: both keys then release the super
+  if (in.ButtonDown("Throw" + side)) began(SpriteShown(keys.throwButton) ? keys.throwButton : keys.super);
+  if (in.ButtonDown("Lift" + side)) began(SpriteShown(keys.throwButton) ? keys.lift : keys.super);
 }
 
 // The popup buttons' own state (kept or switched back) belongs to the menu buttons.

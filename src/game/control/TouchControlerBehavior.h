@@ -5,12 +5,16 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 
+namespace engine {
+class InputState;
+}
+
 namespace game {
 
 class TouchControlBehavior;
 
 // The one touch dispatcher of a match: every frame it hands every finger to the button
-// under it, then maps player one's keys onto player one's buttons.
+// under it, then maps each player's keys onto that player's buttons.
 class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior> {
  public:
   static constexpr const char* kTypeName = "TouchControlerBehavior";
@@ -24,7 +28,11 @@ class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior
  private:
   engine::Vec2 ScreenToWorld(engine::Vec2 pixel) const;
   void DispatchTouches();
+  struct KeySet {
+    engine::ObjectId left, right, throwButton, lift, super;
+  };
   void DispatchKeys();
+  void DispatchPlayerKeys(const engine::InputState& in, const KeySet& keys, const std::string& side);
   TouchControlBehavior* Button(engine::ObjectId id) const;
   bool SpriteShown(engine::ObjectId id) const;
   engine::ObjectId Lookup(const char* name) const;
@@ -34,6 +42,7 @@ class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior
   engine::ObjectId _leftP2;
   engine::ObjectId _aiP1, _aiP2;
   engine::ObjectId _currentButton;
+  KeySet _keysP2;
 };
 
 }  // namespace game
