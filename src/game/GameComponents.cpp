@@ -16,9 +16,11 @@
 #include "game/court/PredictionDiscBehavior.h"
 #include "game/court/ShadowBehavior.h"
 #include "game/court/WallBehavior.h"
+#include "game/match/ChangingGoalsBehavior.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/match/ScoreBackgroundBehavior.h"
 #include "game/match/ScoreContainerBehavior.h"
+#include "game/menus/PlaceholderMenuBehavior.h"
 #include "game/state/Enums.h"
 
 namespace game {
@@ -41,6 +43,12 @@ void RegisterMatch(engine::ComponentRegistry& r) {
       .Field("SpriteWin", &ScoreBackgroundBehavior::SpriteWin)
       .Field("SpriteLoose", &ScoreBackgroundBehavior::SpriteLoose);
   r.Register<ScoreContainerBehavior>();
+  r.Register<ChangingGoalsBehavior>()
+      .Field("Bot3", &ChangingGoalsBehavior::Bot3)
+      .Field("Bot5", &ChangingGoalsBehavior::Bot5)
+      .Field("Top3", &ChangingGoalsBehavior::Top3)
+      .Field("Top5", &ChangingGoalsBehavior::Top5);
+  r.Register<PlaceholderMenuBehavior>();
 }
 
 void RegisterCourt(engine::ComponentRegistry& r) {

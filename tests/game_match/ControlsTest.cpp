@@ -1,6 +1,9 @@
 // Player one's keys and touches reach the character through the on-screen buttons.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "MatchTestSupport.h"
 #include "engine/input/InputEvent.h"
 #include "engine/time/Clock.h"
@@ -11,11 +14,15 @@ using testing_support::TestGame;
 
 namespace {
 
+// A resumed match serves only 4 s after the start: until then player one has no disc, so the
+// arrows walk and the throw key dashes.
+const std::map<std::string, int> kNoDiscYet = {{"GameInProgress", 1}};
+
 // Window pixels of a world point: the court camera shows 4 units across 540 pixels.
 engine::Vec2 Pixel(float x, float y) { return {270 + x * 135.0f, 480 - y * 135.0f}; }
 
 TEST(Controls, HeldArrowKeyWalksAndItsReleaseStops) {
-  TestGame game;
+  TestGame game(kNoDiscYet);
   game.Load("Map01");
   game.Run(3);
   auto* p1 = game.Get<game::PlayerBehavior>("PlayerOne");
@@ -34,7 +41,7 @@ TEST(Controls, HeldArrowKeyWalksAndItsReleaseStops) {
 }
 
 TEST(Controls, ThrowKeyWithoutTheDiscDashesTowardsTheNetAndBack) {
-  TestGame game;
+  TestGame game(kNoDiscYet);
   game.Load("Map01");
   game.Run(3);
   auto* p1 = game.Get<game::PlayerBehavior>("PlayerOne");
@@ -51,7 +58,7 @@ TEST(Controls, ThrowKeyWithoutTheDiscDashesTowardsTheNetAndBack) {
 }
 
 TEST(Controls, FingerOnAnArrowWalksAndSlidingOffStopsThatHalf) {
-  TestGame game;
+  TestGame game(kNoDiscYet);
   game.Load("Map01");
   game.Run(3);
   auto* p1 = game.Get<game::PlayerBehavior>("PlayerOne");

@@ -50,6 +50,8 @@ void BallBehavior::Update() {
     HasHitPlayer = false;
   } else {
     if (anim) anim->SetBool("IsRotating", false);
+    // a held disc rides with its holder: the physics must not carry it on between frames
+    if (engine::RigidBody2D* body = Body()) body->SetVelocity({0, 0});
     if (IsNextBall)
       Object().SetPosition({-3, 0, 0});  // parked off the court until its holder takes it
     else
@@ -58,19 +60,29 @@ void BallBehavior::Update() {
 
   if (_liftDirection != Direction::Standby && !_gravityIsSet) AddGravity(1);
 
+  // a disc off the court is not brought back: the thrower loses the point
   const engine::Vec3 p = Object().Position();
-  if (std::fabs(p.x) > 5 || std::fabs(p.y) > 5) {
-    _reported = true;
-    const bool more = MoreThanOneBall();
-    if (engine::SceneObject* gmo = GetScene().Get(_gameManager))
-      if (auto* gm = gmo->Get<GameManagerBehavior>()) gm->NewBall(IsThrownBy, 2, more);
-    if (Svc().physics) Svc().physics->SetGravity({0, 0});
-    GetScene().Destroy(&Object());
-  }
+  if (std::fabs(p.x) > 5 || std::fabs(p.y) > 5) EndPoint(IsThrownBy, 2);
 }
 
-bool BallBehavior::AcceptContactResponse(engine::ObjectId) const {
-  return CurrentPlayer == game::CurrentPlayer::None;
+void BallBehavior::EndPoint(game::CurrentPlayer looser, int points) {
+  if (_reported) return;
+  _reported = true;
+  const bool more = MoreThanOneBall();
+  if (engine::SceneObject* gmo = GetScene().Get(_gameManager); gmo && !gmo->IsDestroyed())
+    if (auto* gm = gmo->Get<GameManagerBehavior>()) gm->NewBall(looser, points, more);
+  ClearWorldGravity();
+  GetScene().Destroy(&Object());
+}
+
+void BallBehavior::ClearWorldGravity() {
+  if (Svc().physics) Svc().physics->SetGravity({0, 0});
+}
+
+bool BallBehavior::AcceptContactResponse(engine::ObjectId other) const {
+  if (CurrentPlayer != game::CurrentPlayer::None) return false;
+  const engine::SceneObject* o = GetScene().Get(other);
+  return !(o && o->CompareTag("Player"));
 }
 
 engine::SceneObject* BallBehavior::GetLinkedPlayer() const { return FindCharacter(GetScene(), CurrentPlayer); }
@@ -88,8 +100,7 @@ void BallBehavior::PlaceBallFromPlayer() {
 bool BallBehavior::MoreThanOneBall() const { return GetScene().FindAllWithTag("Disc").size() > 1; }
 
 void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower, bool isLifted) {
-  // The counter super (a throw inside the catch window of a super disc) comes with the
-  // super throws; until then every throw is an ordinary one.
+  if (_isQuickThrow >= 1 && SuperId != 0 && TryCounterSuper(direction, throwingPlayer, addedPower)) return;
   QuickDisk = false;
   SetGravityScaleFromPower(addedPower);
   CurrentPlayer = game::CurrentPlayer::None;
@@ -100,6 +111,7 @@ void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPla
     _isQuickThrow = 0;
     QuickDisk = false;
     _liftDirection = Direction::Standby;
+    // in the catch challenge the launcher picks the side of its lifts; it has none yet
     if (SettingsOf(*this).opponent != Opponent::Catch)
       if (engine::SceneObject* holder = GetScene().Get(_linkedPlayer))
         if (auto* pb = holder->Get<PlayerBehavior>()) _liftDirection = pb->LiftDirection;
@@ -116,6 +128,10 @@ void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPla
   if (engine::RigidBody2D* body = Body()) body->SetVelocity({customSpeed * direction.x, customSpeed * direction.y});
   InstantiatePredictionDisc(direction, customSpeed);
 }
+
+// The super throws take over the disc's flight themselves; until a character carries one
+// the answer is an ordinary throw.
+bool BallBehavior::TryCounterSuper(engine::Vec2, game::CurrentPlayer, float) { return false; }
 
 void BallBehavior::SetGravityScaleFromPower(float power) {
   engine::RigidBody2D* body = Body();

@@ -44,7 +44,10 @@ class BallBehavior : public engine::ComponentOf<BallBehavior> {
   void Start() override;
   void Update() override;
   // A held or queued disc rides with its holder: it pushes nothing and nothing pushes it.
+  // A character never bounces the disc either: a catch keeps it, a refused one lets it by.
   bool AcceptContactResponse(engine::ObjectId other) const override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(const engine::Collision& collision) override;
 
   void Throw(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower, bool isLifted);
   void SetGravityScaleFromPower(float power);
@@ -58,12 +61,37 @@ class BallBehavior : public engine::ComponentOf<BallBehavior> {
   bool MoreThanOneBall() const;
   engine::SceneObject* GetLinkedPlayer() const;
 
+  // Contacts.
+  void CollideElement(engine::Vec2 point, bool goalExplosion);
+  void DisableLift();
+  void PlayerGetBallLastCheck();
+  void DisableQuickThrow();
+
   engine::RigidBody2D* Body() const;
   Direction LiftPull() const { return _liftDirection; }
   bool GravityIsSet() const { return _gravityIsSet; }
+  int OpenQuickWindows() const { return _isQuickThrow; }
 
  private:
   void LayMark(const engine::TemplateRef& mark, bool copySprite);
+  engine::SceneObject* SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 position, engine::Vec3 euler);
+  // A throw inside the catch window of a disc that carries a super answers with that super;
+  // false while no super can be launched, so the throw goes on as an ordinary one.
+  bool TryCounterSuper(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower);
+  void HandleContact(const engine::Collision& collision);
+  // Each returns true when the contact is done with (the ten-rebound check is skipped).
+  bool HitPlayer(engine::SceneObject& other);
+  bool HitGoal(engine::SceneObject& other);
+  void HitTrainingWall(engine::SceneObject& other);
+  void HitElement(engine::SceneObject& other, const engine::Collision& collision);
+  void HitSideWall(engine::SceneObject& other);
+  void HitFrozenGoal(engine::SceneObject& other);
+  void HitTarget(const engine::Collision& collision);
+  // Tells the controller that this disc's point is over, clears the pull and removes the disc.
+  void EndPoint(game::CurrentPlayer looser, int points);
+  void ClearWorldGravity();
+  void ShakeCamera();
+  engine::Vec2 ContactPoint(const engine::Collision& collision) const;
 
   engine::ObjectId _linkedPlayer;
   engine::ObjectId _gameManager;

@@ -315,21 +315,4 @@ void PlayerBehavior::Eject(engine::Vec2 ballPosition) {
 
 void PlayerBehavior::ResetInitialPosition() { Object().SetPosition(_initialPosition); }
 
-void PlayerBehavior::IncrementAngle() {
-  if (HasTheDisc && _throwAngle < 1) _throwAngle += 0.5f;
-}
-
-void PlayerBehavior::DecrementAngle() {
-  if (HasTheDisc && _throwAngle > -1) _throwAngle -= 0.5f;
-}
-
-// Without the disc the throw button dashes and the lift button charges the super; the
-// throws themselves come with the catch rules.
-void PlayerBehavior::Throw() {
-  if (!HasTheDisc) Dash();
-}
-
-void PlayerBehavior::Lift() {}
-void PlayerBehavior::Super() {}
-
 }  // namespace game

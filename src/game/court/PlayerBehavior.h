@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class SceneObject;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -73,12 +74,23 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   void ResetDash();
   void SetPlayerTwoAngleSprites();
 
-  // Aim and throw; the full catch-and-throw rules come with the disc contacts.
-  void IncrementAngle();
-  void DecrementAngle();
+  // Catch, aim, throw and lift.
+  void CatchTheDisc();
+  void TriggerCatch();
+  bool IncrementAngle();
+  bool DecrementAngle();
   void Throw();
   void Lift();
   void Super();
+  engine::SceneObject* GetBall() const;
+  bool SetSpriteFromAngle(float tmpThrowAngle);
+  void ThrowBallAfterDelay();
+  void LiftBallAfterDelay();
+  void CheckIfNextBall();
+  void ResetThrow();
+  void StretchOnCatch();
+  void KnockBackOnCatch();
+  void ResetKnockBack();
 
   float ThrowAngle() const { return _throwAngle; }
   engine::Vec2 DirectionalVector() const { return _directionalVector; }
@@ -88,6 +100,9 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   float DistanceWall() const;
   void PlayAnimation(const char* state);
   void SetAnimationOn(bool on);
+  void ReleaseBall(bool isLifted, float soundRate);
+  void SpawnCatchEffect();
+  void ShowStreak();
 
   engine::Vec3 _initialRotation;
   engine::Vec3 _initialPosition;

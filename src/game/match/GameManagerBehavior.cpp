@@ -16,6 +16,7 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/GoalBehavior.h"
 #include "game/court/PlayerBehavior.h"
+#include "game/match/ChangingGoalsBehavior.h"
 #include "game/match/ScoreBackgroundBehavior.h"
 #include "game/match/ScoreContainerBehavior.h"
 #include "game/state/CustomAudio.h"
@@ -348,7 +349,9 @@ void GameManagerBehavior::NewBall(CurrentPlayer looser, int points, bool moreTha
     if (mode != GameMode::Catch) Invoke("PlaceBall", 0.5, &GameManagerBehavior::PlaceBall);
     return;
   }
-  // the changing goals of the fourth court come with that court
+  // the backfire goals of the fourth court change after every point, also in training
+  if (_settings.selectedMap == 4)
+    if (auto* goals = Object().Get<ChangingGoalsBehavior>()) goals->SomeoneScored(looser);
   if (_settings.opponent == Opponent::Wall) {
     Invoke("PlaceBall", 0.5, &GameManagerBehavior::PlaceBall);
     return;
@@ -501,6 +504,9 @@ void GameManagerBehavior::CheckIfSet() {
     PlaceBall();
     return;
   }
+  // kept for the result report: the counts restart with the next set
+  _lastSetScoreP1 = ScorePlayerOne;
+  _lastSetScoreP2 = ScorePlayerTwo;
   StoreInt(Svc(), keys::GameInProgressSetP1, SetPlayerOne);
   StoreInt(Svc(), keys::GameInProgressSetP2, SetPlayerTwo);
   ScorePlayerOne = ScorePlayerTwo = 0;
@@ -583,6 +589,7 @@ void GameManagerBehavior::CheckIfGame() {
     return;
   }
   _gameEnd = true;
+  ReportResult(s1 > s2 ? "p1" : s2 > s1 ? "p2" : "draw");
   if (engine::MusicSource* source = StageMusic()) {
     source->SetLoop(false);
     source->Stop();
@@ -593,13 +600,26 @@ void GameManagerBehavior::CheckIfGame() {
   // the celebration of the winner comes with the punchlines
 }
 
-void GameManagerBehavior::LoadNextScene(const std::string& name) const {
+void GameManagerBehavior::ReportResult(const std::string& winner) const {
+  engine::RunReport* report = Svc().report;
+  if (!report) return;
+  report->values["winner"] = winner;
+  report->values["score_p1"] = std::to_string(_lastSetScoreP1);
+  report->values["score_p2"] = std::to_string(_lastSetScoreP2);
+  report->values["sets_p1"] = std::to_string(SetPlayerOne);
+  report->values["sets_p2"] = std::to_string(SetPlayerTwo);
+}
+
+bool GameManagerBehavior::LoadNextScene(const std::string& name) const {
   engine::Scene& scene = GetScene();
   if (scene.Factory() && !scene.Factory()->HasScene(name)) {
     Svc().Log("match: scene '" + name + "' is not there yet, staying on the court");
-    return;
+    return false;
   }
   scene.LoadScene(name);
+  // whoever runs the game learns that the match is over and its scene left
+  if (Svc().report) Svc().report->finished = true;
+  return true;
 }
 
 void GameManagerBehavior::EndGame() {
@@ -617,7 +637,6 @@ void GameManagerBehavior::EndGame() {
     if (level >= store->GetInt(keys::Tournament, 0)) store->SetInt(keys::Tournament, level + 1);
   }
   StoreInt(Svc(), keys::GameInProgress, 0);
-  if (Svc().report) Svc().report->finished = true;
   if (ReadSwitch(Svc(), keys::Ads)) {
     LoadNextScene("AdScene");
     return;

@@ -97,7 +97,9 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
   void SetWorldX(engine::ObjectId target, float x) const;
   void StretchNumber(engine::ObjectId number) const;
   void TurnBanner(engine::ObjectId banner, float degrees) const;
-  void LoadNextScene(const std::string& name) const;
+  // false when the scene does not exist: the match stays on the court, with a log line.
+  bool LoadNextScene(const std::string& name) const;
+  void ReportResult(const std::string& winner) const;
   void StartChallenge();
   engine::SceneObject* Obj(engine::ObjectId id) const;
 
@@ -114,6 +116,8 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
   int _maxScore = 12;
   int _maxSets = 2;
   int _challengeScoreCount = 0;
+  int _lastSetScoreP1 = 0;  // points of the last set played, for the result report
+  int _lastSetScoreP2 = 0;
   float _playerTwoXAxisUnder20 = 0.78f;
   float _playerTwoXAxisOver20 = 1.2f;
   float _playerTwoXAxisEquals1 = 0.39f;

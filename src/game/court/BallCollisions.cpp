@@ -1,0 +1,265 @@
+// The disc's contact handler: catches, goals, walls, elements and the end of a point.
+#include <cctype>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Random.h"
+#include "game/court/BallBehavior.h"
+#include "game/court/CameraBehavior.h"
+#include "game/court/GoalBehavior.h"
+#include "game/court/MiddleWallBehavior.h"
+#include "game/court/PlayerBehavior.h"
+#include "game/court/WallBehavior.h"
+#include "game/match/GameManagerBehavior.h"
+#include "game/match/MatchLookup.h"
+#include "game/state/MapsData.h"
+
+namespace game {
+
+namespace {
+
+bool NameHas(const engine::SceneObject& o, const std::string& part, bool anyCase) {
+  std::string name = o.Name();
+  if (anyCase)
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void BallBehavior::OnCollisionEnter(const engine::Collision& collision) { HandleContact(collision); }
+void BallBehavior::OnTriggerEnter(const engine::Collision& collision) { HandleContact(collision); }
+
+void BallBehavior::HandleContact(const engine::Collision& collision) {
+  if (_reported || Object().IsDestroyed()) return;
+  engine::SceneObject* other = GetScene().Get(collision.other);
+  if (!other || other->IsDestroyed()) return;
+  // a held or parked disc only meets its holder; what it brushes on the way does not count
+  if (CurrentPlayer != game::CurrentPlayer::None && !other->CompareTag("Player")) return;
+  const bool real = !Object().CompareTag("DiscShadow");
+
+  // the decoy goes when the opponent touches it or it reaches the back of the court
+  if (!real) {
+    bool gone = other->CompareTag("Goal") || other->CompareTag("FrozenWall") || other->CompareTag("TrainingWall");
+    if (other->CompareTag("Player"))
+      if (auto* pb = other->Get<PlayerBehavior>()) gone = gone || pb->Player != IsThrownBy;
+    if (gone) GetScene().Destroy(&Object());
+  }
+
+  if (other->CompareTag("Player")) {
+    if (real && HitPlayer(*other)) return;
+  } else if (other->CompareTag("Goal")) {
+    if (real && HitGoal(*other)) return;
+  } else if (other->CompareTag("TrainingWall")) {
+    if (real) HitTrainingWall(*other);
+  } else if (other->CompareTag("MiddleWall")) {
+    HitElement(*other, collision);
+  } else if (other->CompareTag("Wall")) {
+    HitSideWall(*other);
+  } else if (other->CompareTag("FrozenWall")) {
+    if (real) HitFrozenGoal(*other);
+  } else if (other->CompareTag("Target")) {
+    HitTarget(collision);
+    return;
+  }
+
+  // a disc that only rebounds between the side walls ends the point
+  if (NbCol >= 10) EndPoint(IsThrownBy, 2);
+}
+
+bool BallBehavior::HitPlayer(engine::SceneObject& other) {
+  if (_hasHitGoal || HasHitPlayer) return true;
+  onWallCollisionDelegate = nullptr;
+  HasHitPlayer = true;
+  auto* catcher = other.Get<PlayerBehavior>();
+  if (onPlayerCollisionDelegate && !onPlayerCollisionDelegate()) {
+    _linkedPlayer = other.Id();
+    if (catcher) catcher->TriggerCatch();
+    return true;
+  }
+  if (_currentMap == 5)
+    if (engine::SceneObject* walls = GetScene().Find("MiddleWall01"))
+      if (auto* m = walls->Get<MiddleWallBehavior>()) m->Reset();
+
+  NbCol = 0;
+  LastThrownBy = IsThrownBy;
+  _linkedPlayer = other.Id();
+  if (catcher) {
+    CurrentPlayer = catcher->Player;
+    if (catcher->HasTheDisc) {
+      IsNextBall = true;
+      catcher->NextBalls.push_back(Id());
+    } else {
+      catcher->Ball = Id();
+      catcher->CatchTheDisc();
+    }
+  }
+  // the catch challenge may have taken the disc away already
+  if (Object().IsDestroyed()) return true;
+
+  ++CatchCount;
+  if (CatchCount != 0 && CatchCount % 2 == 0 && Speed < 6) Speed += 0.25f;
+
+  _liftDirection = Direction::Standby;
+  IsThrownBy = game::CurrentPlayer::None;
+  ClearWorldGravity();
+  _gravityIsSet = false;
+
+  ++_isQuickThrow;
+  QuickDisk = false;
+  const double window = CatchCount == 0 ? 0.0 : (catcher && catcher->IsDashing) ? 0.1 : 0.45;
+  Invoke("DisableQuickThrow", window, &BallBehavior::DisableQuickThrow);
+  Invoke("PlayerGetBallLastCheck", 0.3, &BallBehavior::PlayerGetBallLastCheck);
+  return true;
+}
+
+bool BallBehavior::HitGoal(engine::SceneObject& other) {
+  onWallCollisionDelegate = nullptr;
+  onPlayerCollisionDelegate = nullptr;
+  if (_hasHitGoal || IsThrownBy == game::CurrentPlayer::None || HasHitPlayer) return true;
+  _hasHitGoal = true;
+  ClearWorldGravity();
+
+  const engine::Vec3 p = Object().Position();
+  const float goalY = MapsData::Get(MapId).GoalCollisionY;
+  if (engine::SceneObject* fx =
+          SpawnEffect(GoalExplosionEffect, {p.x, p.y >= 0 ? goalY : -goalY, 0}, Object().Euler()))
+    if (auto* s = fx->Get<engine::SpriteRenderer>(); s && p.y > 0) s->FlipY = true;
+
+  if (!MoreThanOneBall())
+    if (engine::SceneObject* cam = GetScene().Get(_camera); cam && !cam->IsDestroyed())
+      if (auto* c = cam->Get<CameraBehavior>()) c->GoalHit(p.y);
+
+  auto* goal = other.Get<GoalBehavior>();
+  if (goal) goal->GoalHit();
+  const game::CurrentPlayer defender = goal ? goal->Player : game::CurrentPlayer::None;
+  if (engine::SceneObject* d = FindCharacter(GetScene(), defender)) {
+    if (auto* pb = d->Get<PlayerBehavior>()) pb->Eject(p.xy());
+    CollideElement(d->Position().xy(), false);
+  }
+  EndPoint(defender, goal ? goal->Points : 0);
+  return true;
+}
+
+void BallBehavior::HitTrainingWall(engine::SceneObject& other) {
+  NbCol = 0;
+  DisableLift();
+  engine::Vec3 e = Object().Euler();
+  e.z += 90;
+  SpawnEffect(WallHitEffect, {Object().Position().x, other.Position().y - 0.39f, 0}, e);
+  ShakeCamera();
+  IsThrownBy = game::CurrentPlayer::PlayerTwo;  // the returned disc comes from the wall's side
+  if (_isRandomBounce && Svc().random)
+    if (engine::RigidBody2D* body = Body()) {
+      const float u = Svc().random->Range(-1.0f, 1.0f);
+      const float v = Svc().random->Range(-2.0f, -1.0f);
+      body->SetVelocity({u * Speed, v * Speed});
+    }
+}
+
+void BallBehavior::HitElement(engine::SceneObject& other, const engine::Collision& collision) {
+  if (SettingsOf(*this).mode == GameMode::Breakout && NameHas(other, "Brick", false)) NbCol = 0;
+  CollideElement(ContactPoint(collision), false);
+  if (NameHas(other, "goal", true)) DisableLift();
+}
+
+void BallBehavior::HitSideWall(engine::SceneObject& other) {
+  if (onWallCollisionDelegate) onWallCollisionDelegate();
+  ++NbCol;
+  // the first rebound of a lifted flight pulls it harder
+  if (NbCol <= 1 && _liftDirection != Direction::Standby) AddGravity(2);
+  ShakeCamera();
+  if (auto* wall = other.Get<WallBehavior>()) wall->WallHit();
+
+  const engine::Vec3 p = Object().Position();
+  const float wallX = MapsData::Get(MapId).WallCollisionX;
+  if (engine::SceneObject* fx = SpawnEffect(WallHitEffect, {p.x < 0 ? -wallX : wallX, p.y, 0}, Object().Euler()))
+    if (auto* s = fx->Get<engine::SpriteRenderer>()) {
+      s->FlipX = p.x < 0;
+      engine::RigidBody2D* body = Body();
+      s->FlipY = body && body->Velocity().y > 0;
+    }
+}
+
+void BallBehavior::HitFrozenGoal(engine::SceneObject& other) {
+  ShakeCamera();
+  if (auto* goal = other.Get<GoalBehavior>()) {
+    goal->GoalHit();
+    goal->Unfreeze();
+  }
+}
+
+void BallBehavior::HitTarget(const engine::Collision& collision) {
+  CollideElement(ContactPoint(collision), true);
+  // Until the target challenge keeps its own count the controller hears of a point worth
+  // nothing, which serves the next disc.
+  EndPoint(IsThrownBy, 0);
+}
+
+engine::Vec2 BallBehavior::ContactPoint(const engine::Collision& collision) const {
+  return collision.points.empty() ? Object().Position().xy() : collision.points.front();
+}
+
+void BallBehavior::ShakeCamera() {
+  if (engine::SceneObject* cam = GetScene().Get(_camera); cam && !cam->IsDestroyed())
+    if (auto* c = cam->Get<CameraBehavior>()) c->WallHit();
+}
+
+void BallBehavior::CollideElement(engine::Vec2 point, bool goalExplosion) {
+  const engine::Vec3 p = Object().Position();
+  engine::Vec2 offset{-0.35f, 0};
+  float turn = 0;
+  if (point.x < p.x - 0.1f) {
+    offset = {0.35f, 0};
+    turn = 180;
+  } else if (point.y < p.y - 0.1f) {
+    offset = {0, 0.35f};
+    turn = 270;
+  } else if (point.y > p.y + 0.1f) {
+    offset = {0, -0.35f};
+    turn = 90;
+  }
+  if (goalExplosion) {
+    offset.y = -0.7f;
+    turn = 180;
+  }
+  engine::Vec3 e = Object().Euler();
+  e.z += turn;
+  SpawnEffect(goalExplosion ? GoalExplosionEffect : WallHitEffect, {point.x + offset.x, point.y + offset.y, 0}, e);
+}
+
+void BallBehavior::DisableLift() {
+  if (_liftDirection == Direction::Standby) return;
+  ClearWorldGravity();
+  _liftDirection = Direction::Standby;
+  if (engine::RigidBody2D* body = Body()) {
+    const engine::Vec2 v = body->Velocity();
+    body->SetVelocity({v.x, v.y * 0.8f});
+  }
+}
+
+void BallBehavior::PlayerGetBallLastCheck() {
+  if (CurrentPlayer == game::CurrentPlayer::None) return;
+  engine::SceneObject* holder = GetScene().Get(_linkedPlayer);
+  if (!holder || holder->IsDestroyed()) return;
+  if (auto* pb = holder->Get<PlayerBehavior>(); pb && !pb->HasTheDisc) pb->CatchTheDisc();
+}
+
+void BallBehavior::DisableQuickThrow() {
+  _isQuickThrow = _isQuickThrow > 0 ? _isQuickThrow - 1 : 0;
+  // a disc not thrown back in time no longer carries a super to answer
+  if (IsThrownBy == game::CurrentPlayer::None) SuperId = 0;
+}
+
+engine::SceneObject* BallBehavior::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 position,
+                                               engine::Vec3 euler) {
+  engine::Scene& scene = GetScene();
+  if (!effect || !scene.Factory() || !scene.Factory()->HasTemplate(effect.path)) return nullptr;
+  return scene.Instantiate(effect.path, position, euler);
+}
+
+}  // namespace game

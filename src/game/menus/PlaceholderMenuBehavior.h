@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// A stand-in for a menu that is not built yet: a touch or a key anywhere goes straight back
+// into a duel on the court that was just played.
+class PlaceholderMenuBehavior : public engine::ComponentOf<PlaceholderMenuBehavior> {
+ public:
+  static constexpr const char* kTypeName = "PlaceholderMenuBehavior";
+
+  void Update() override;
+
+  // The stored "SelectedMap"; a number out of 1..6 gives the first court.
+  int CourtNumber() const;
+  // "Map" + that number in two digits.
+  std::string CourtScene() const;
+
+ private:
+  bool _leaving = false;
+};
+
+}  // namespace game

@@ -1,0 +1,176 @@
+// The way out of a match: the result report, the scene that follows, and the stand-in
+// screens that lead back into a duel.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/input/InputEvent.h"
+#include "game/match/GameManagerBehavior.h"
+#include "support/TestGame.h"
+
+using testing_support::TestGame;
+
+namespace {
+
+std::map<std::string, int> Settings(std::map<std::string, int> extra) {
+  std::map<std::string, int> s = {{"MaxScore", 12}, {"MaxSets", 2}, {"P1Character", 1}, {"P2Character", 2},
+                                  {"Ads", 0},       {"Opponent", 1}};
+  for (auto& [k, v] : extra) s[k] = v;
+  return s;
+}
+
+game::GameManagerBehavior& Manager(TestGame& game) {
+  return *game.Get<game::GameManagerBehavior>("$GameManager");
+}
+
+// Gives the match its last set: the side ahead at `p1`:`p2` takes it, and the match check
+// 3 s later ends the match when the sets are there.
+void DecideLastSet(TestGame& game, int sets1, int sets2, int p1, int p2) {
+  game::GameManagerBehavior& gm = Manager(game);
+  gm.SetPlayerOne = sets1;
+  gm.SetPlayerTwo = sets2;
+  gm.ScorePlayerOne = p1;
+  gm.ScorePlayerTwo = p2;
+  gm.CheckIfSet();
+}
+
+struct ResultCase {
+  const char* name;
+  int sets1, sets2, p1, p2;
+  std::string winner, sets_p1, sets_p2;
+};
+
+class MatchResult : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(MatchResult, IsReportedAtTheEndAndTheSceneLeftFiveSecondsLater) {
+  const ResultCase& c = GetParam();
+  TestGame game(Settings({{"SelectedMap", 3}}));
+  game.Load("Map03");
+  game.Run(1);
+  DecideLastSet(game, c.sets1, c.sets2, c.p1, c.p2);
+  engine::RunReport& report = *game.Svc().report;
+  game.RunSeconds(3.1);
+  ASSERT_TRUE(Manager(game).GameEnded());
+  EXPECT_EQ(report.values["winner"], c.winner);
+  EXPECT_EQ(report.values["score_p1"], std::to_string(c.p1));
+  EXPECT_EQ(report.values["score_p2"], std::to_string(c.p2));
+  EXPECT_EQ(report.values["sets_p1"], c.sets_p1);
+  EXPECT_EQ(report.values["sets_p2"], c.sets_p2);
+  EXPECT_FALSE(report.finished);  // the banners and the result music come first
+
+  game.RunSeconds(5);
+  EXPECT_TRUE(report.finished);
+  EXPECT_EQ(game.Scene().ActiveSceneName(), "CharSelScene");
+  EXPECT_EQ(game.Store().GetInt("GameInProgress", -1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MatchResult,
+                         ::testing::Values(ResultCase{"PlayerOneWins", 1, 0, 12, 7, "p1", "2", "0"},
+                                           ResultCase{"PlayerTwoWins", 1, 1, 10, 13, "p2", "1", "2"},
+                                           ResultCase{"BothTakeTheLastSet", 1, 1, 12, 12, "draw", "2", "2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct NextSceneCase {
+  const char* name;
+  std::map<std::string, int> settings;
+  bool winMatchFirst;  // play the match to a player-one win before leaving
+  std::string next;    // the scene that follows; empty: the match stays where it is
+};
+
+class NextScene : public ::testing::TestWithParam<NextSceneCase> {};
+
+TEST_P(NextScene, FollowsTheModeTheAdsOptionAndTheLadder) {
+  const NextSceneCase& c = GetParam();
+  std::map<std::string, int> settings = c.settings;
+  settings["SelectedMap"] = 2;
+  TestGame game(Settings(settings));
+  game.Load("Map02");
+  game.Run(1);
+  if (c.winMatchFirst) {
+    DecideLastSet(game, 1, 0, 12, 0);
+    game.RunSeconds(3.1);
+    ASSERT_TRUE(Manager(game).IsWinner());
+  }
+  Manager(game).EndGame();
+  game.Run(2);
+  const std::string expected = c.next.empty() ? "Map02" : c.next;
+  EXPECT_EQ(game.Scene().ActiveSceneName(), expected);
+  EXPECT_EQ(game.Svc().report->finished, !c.next.empty());
+  if (c.next.empty()) {
+    ASSERT_EQ(game.logLines.size(), 1u);
+    EXPECT_NE(game.logLines[0].find("TournamentMatch"), std::string::npos) << game.logLines[0];
+    EXPECT_FALSE(game.Scene().Find("$GameManager") == nullptr);  // still on the court, still running
+    game.RunSeconds(1);
+  } else {
+    EXPECT_EQ(game.logLines, std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NextScene,
+    ::testing::Values(
+        NextSceneCase{"DuelWithAds", {{"Ads", 1}}, false, "AdScene"},
+        NextSceneCase{"Duel", {}, false, "CharSelScene"},
+        NextSceneCase{"TargetChallenge", {{"GameMode", 2}, {"Opponent", 3}}, false, "ChallengesMenu"},
+        NextSceneCase{"BreakoutWithAds", {{"GameMode", 4}, {"Opponent", 5}, {"Ads", 1}}, false, "AdScene"},
+        NextSceneCase{"TournamentLost", {{"GameMode", 1}, {"TournamentOpponent", 0}, {"NbOpponents", 3}}, false,
+                      "ChallengesMenu"},
+        NextSceneCase{"TournamentWonOpponentsLeft",
+                      {{"GameMode", 1}, {"TournamentOpponent", 1}, {"NbOpponents", 3}},
+                      true,
+                      ""},
+        NextSceneCase{"TournamentWonLadderDone",
+                      {{"GameMode", 1}, {"TournamentOpponent", 3}, {"NbOpponents", 3}, {"Ads", 1}},
+                      true,
+                      "AdScene"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Tournament, WonMatchMovesUpTheLadderAndTheLastOneRaisesTheLevelOnce) {
+  struct Case {
+    int opponent, nbOpponents, difficulty, tournament;
+    int opponentAfter, tournamentAfter;
+  };
+  for (const Case& c : {Case{1, 3, 1, 0, 2, 0}, Case{3, 3, 1, 1, 3, 2}, Case{3, 3, 0, 2, 3, 2}}) {
+    SCOPED_TRACE("opponent " + std::to_string(c.opponent) + " difficulty " + std::to_string(c.difficulty));
+    TestGame game(Settings({{"GameMode", 1},
+                            {"TournamentOpponent", c.opponent},
+                            {"NbOpponents", c.nbOpponents},
+                            {"CurrentChallengeDifficulty", c.difficulty},
+                            {"Tournament", c.tournament}}));
+    game.Load("Map01");
+    game.Run(1);
+    DecideLastSet(game, 1, 0, 12, 3);
+    game.RunSeconds(8.2);
+    EXPECT_EQ(game.Store().GetInt("TournamentOpponent", -1), c.opponentAfter);
+    EXPECT_EQ(game.Store().GetInt("Tournament", -1), c.tournamentAfter);
+  }
+}
+
+TEST(StandInMenus, ATouchOrAKeyStartsADuelOnTheSameCourt) {
+  struct Case {
+    const char* scene;
+    int selectedMap;
+    engine::InputEvent press;
+    std::string court;
+  };
+  for (const Case& c : {Case{"AdScene", 4, engine::InputEvent::TouchDown(0, 270, 480), "Map04"},
+                        Case{"CharSelScene", 6, engine::InputEvent::ButtonDown("ThrowP1"), "Map06"},
+                        Case{"ChallengesMenu", 0, engine::InputEvent::TouchDown(0, 10, 10), "Map01"}}) {
+    SCOPED_TRACE(c.scene);
+    TestGame game(Settings({{"SelectedMap", c.selectedMap}, {"GameMode", 2}, {"Opponent", 3}}));
+    game.Load(c.scene);
+    game.Run(5);
+    EXPECT_EQ(game.Scene().ActiveSceneName(), c.scene);  // waits for the player
+    game.input.queue.push_back(c.press);
+    game.Run(2);
+    EXPECT_EQ(game.Scene().ActiveSceneName(), c.court);
+    EXPECT_EQ(game.Store().GetInt("GameMode", -1), 0);
+    EXPECT_NE(game.Find("PlayerTwo"), nullptr);  // a duel against the computer, not a challenge
+    EXPECT_EQ(game.logLines, std::vector<std::string>{});
+  }
+}
+
+}  // namespace
