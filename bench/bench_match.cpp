@@ -11,11 +11,40 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Version.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/InputState.h"
 #include "game/GameComponents.h"
+#include "game/court/PlayerBehavior.h"
+#include "game/match/GameManagerBehavior.h"
 
 namespace {
 
-std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig::Video video, int opponent) {
+// Both players throw straight back as soon as they hold the disc: an endless rally.
+class RallyInput : public engine::InputSource {
+ public:
+  explicit RallyInput(engine::Scene& scene) : scene_(scene) {}
+
+ protected:
+  void Feed(long, engine::InputState& state) override {
+    for (const char* side : {"1", "2"}) {
+      std::string button = std::string("ThrowP") + side;
+      if (state.Button(button)) {
+        state.Apply(engine::InputEvent::ButtonUp(button));
+        continue;
+      }
+      engine::SceneObject* o = scene_.Find(side[0] == '1' ? "PlayerOne" : "PlayerTwo");
+      auto* p = o ? o->Get<game::PlayerBehavior>() : nullptr;
+      if (p && p->HasTheDisc && !p->IsControlledByAI) state.Apply(engine::InputEvent::ButtonDown(button));
+    }
+  }
+
+ private:
+  engine::Scene& scene_;
+};
+
+std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig::Video video, int opponent, int map = 1) {
   engine::EngineConfig c;
   c.contentDir = engine::BuiltInContentDir();
   c.video = video;
@@ -29,7 +58,8 @@ std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig::Video video, in
   e->Svc().store->SetInt("P2Character", 3);
   e->Svc().store->SetInt("MaxScore", 12);
   e->Svc().store->SetInt("MaxSets", 2);
-  e->LoadScene("Map01");
+  e->Svc().store->SetInt("SelectedMap", map);
+  e->LoadScene("Map0" + std::to_string(map));
   return e;
 }
 
@@ -40,6 +70,35 @@ void FramesMap01(benchmark::State& state) {
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(FramesMap01)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A rally between two humans on each court, headless.
+void RallyFrames(benchmark::State& state) {
+  auto e = MakeEngine(engine::EngineConfig::Video::None, 0, static_cast<int>(state.range(0)));
+  RallyInput input(e->GetScene());
+  e->SetInputSource(&input);
+  for (int i = 0; i < 240; ++i) e->Frame();
+  for (auto _ : state) e->Frame();
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["discs"] = static_cast<double>(e->GetScene().FindAllWithTag("Disc").size());
+  if (auto* gm = e->GetScene().Find("$GameManager"))
+    if (auto* g = gm->Get<game::GameManagerBehavior>()) state.counters["points"] = g->ScorePlayerOne + g->ScorePlayerTwo;
+}
+BENCHMARK(RallyFrames)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+// Draw time in the middle of a rally, trails and effects on screen.
+void RallyDrawOffscreen(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto e = MakeEngine(engine::EngineConfig::Video::Offscreen, 0, static_cast<int>(state.range(0)));
+  RallyInput input(e->GetScene());
+  e->SetInputSource(&input);
+  for (int i = 0; i < 200; ++i) e->Frame();
+  for (auto _ : state) {
+    e->Frame();
+    e->Draw();
+  }
+  state.counters["quads"] = e->Svc().render->Stats().quads;
+}
+BENCHMARK(RallyDrawOffscreen)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 void DrawMap01Offscreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
