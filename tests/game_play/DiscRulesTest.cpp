@@ -186,3 +186,29 @@ TEST(Catch, AimStepsStopAtTheEdgesAndTheThrowAnimationKeepsItsPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The aim poses show the disc in hand and the dash pose is a leap: neither may stay on screen
+// once the disc has left or the dash is over.
+TEST(Pictures, TheStandingPictureComesBackAfterAThrowAndAfterADash) {
+  TestGame game(Duel());
+  game.Load("Map01");
+  game.Run(3);
+  auto* p1 = game.Get<game::PlayerBehavior>("PlayerOne");
+  auto* sprite = game.Get<engine::SpriteRenderer>("PlayerOne");
+  ASSERT_TRUE(p1->HasTheDisc);
+  auto* p2 = game.Get<game::PlayerBehavior>("PlayerTwo");
+  Tap(game, "ThrowP1");
+  ASSERT_TRUE(RunUntil(game, [&] { return p2->HasTheDisc; }));
+  EXPECT_EQ(sprite->Sprite.name, "Characters/Player01") << "after the throw";
+  game.Press("ThrowP1");  // without the disc: a dash
+  game.Run(1);
+  game.Release("ThrowP1");
+  EXPECT_EQ(sprite->Sprite.name, "Characters/Player01Dash") << "during the dash";
+  game.Run(60);
+  EXPECT_FALSE(p1->IsDashing);
+  EXPECT_EQ(sprite->Sprite.name, "Characters/Player01") << "after the dash";
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ void PlayerBehavior::Start() {
   HasTheDisc = false;
   _initialPosition = Object().Position();
   _initialRotation = Object().LocalEuler();
+  if (engine::SpriteRenderer* s = CurrentSprite()) _standingSprite = s->Sprite;
   if (Player == CurrentPlayer::PlayerTwo) {
     SetPlayerTwoAngleSprites();
     _directionalVector = {0, -1};
@@ -68,6 +69,12 @@ void PlayerBehavior::PlayAnimation(const char* state) {
 
 void PlayerBehavior::SetAnimationOn(bool on) {
   if (engine::Animator* a = Animation()) a->SetEnabled(on);
+}
+
+// The animations tint and squash but draw no picture: once an action is over the standing
+// picture comes back, so no aim or dash pose (the aim poses show the disc in hand) stays.
+void PlayerBehavior::ShowStandingSprite() {
+  if (engine::SpriteRenderer* s = CurrentSprite(); s && _standingSprite) s->Sprite = _standingSprite;
 }
 
 void PlayerBehavior::Update() {
@@ -242,6 +249,7 @@ void PlayerBehavior::EndDash() {
   SetOrientation(false);
   if (!HasTheDisc) {
     SetAnimationOn(true);
+    ShowStandingSprite();
     PlayAnimation("Idle");
     if (engine::SceneObject* mimic = GetScene().Get(_mimicShadow))
       if (auto* m = mimic->Get<MimicShadow>()) m->ForceSprite(engine::SpriteRef{});

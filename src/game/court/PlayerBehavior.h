@@ -105,6 +105,8 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   void ShowStreak();
 
   engine::Vec3 _initialRotation;
+  engine::SpriteRef _standingSprite;  // the template's own picture
+  void ShowStandingSprite();
   engine::Vec3 _initialPosition;
   engine::Vec2 _directionalVector{0, 1};
   float _throwAngle = 0;

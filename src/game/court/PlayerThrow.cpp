@@ -176,6 +176,7 @@ void PlayerBehavior::ReleaseBall(bool isLifted, float soundRate) {
   BallBehavior* disc = DiscOf(GetScene(), Ball);
   // a second press, or a disc that has since gone to someone else, throws nothing
   if (!disc || disc->IsThrownBy != CurrentPlayer::None || disc->CurrentPlayer != Player) return;
+  ShowStandingSprite();  // the disc leaves the hand
   disc->Throw({_throwAngle + _directionalVector.x, _directionalVector.y}, Player, Power, isLifted);
   _throwAngle = 0;
 }
