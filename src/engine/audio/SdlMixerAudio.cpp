@@ -9,6 +9,13 @@
 namespace engine {
 
 namespace {
+// Headroom of the mix: the music sits under the effects, and a goal's boom over the tune
+// does not clip.
+constexpr float kMusicMix = 0.5f;
+constexpr float kEffectsMix = 0.6f;
+}  // namespace
+
+namespace {
 constexpr int kBufferFrames = 512;  // small, so a hit is heard on the frame it happens
 constexpr int kChannelGrowth = 8;
 
@@ -145,7 +152,7 @@ int SdlMixerAudio::PlaySound(int soundId, float left, float right, int priority,
   const float r = right < 0 ? l : std::clamp(right, 0.0f, 1.0f);
   const float loud = std::max(l, r);
   Mix_HaltChannel(stream->channel);
-  Mix_Volume(stream->channel, static_cast<int>(std::lround(loud * MIX_MAX_VOLUME)));
+  Mix_Volume(stream->channel, static_cast<int>(std::lround(loud * kEffectsMix * MIX_MAX_VOLUME)));
   if (loud > 0)
     Mix_SetPanning(stream->channel, static_cast<Uint8>(std::lround(l / loud * 255)),
                    static_cast<Uint8>(std::lround(r / loud * 255)));
@@ -227,7 +234,7 @@ void SdlMixerAudio::PlayMusic(int source) {
     src.paused = false;
     return;
   }
-  Mix_Volume(src.channel, static_cast<int>(std::lround(src.volume * MIX_MAX_VOLUME)));
+  Mix_Volume(src.channel, static_cast<int>(std::lround(src.volume * kMusicMix * MIX_MAX_VOLUME)));
   Mix_PlayChannel(src.channel, src.clip->Chunk(), src.looping ? -1 : 0);
   if (paused_) Mix_Pause(src.channel);
   src.paused = false;
@@ -251,7 +258,8 @@ void SdlMixerAudio::SetMusicVolume(int source, float volume) {
   auto it = sources_.find(source);
   if (it == sources_.end() || !std::isfinite(volume)) return;
   it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-  if (it->second.channel >= 0) Mix_Volume(it->second.channel, static_cast<int>(std::lround(it->second.volume * MIX_MAX_VOLUME)));
+  if (it->second.channel >= 0)
+    Mix_Volume(it->second.channel, static_cast<int>(std::lround(it->second.volume * kMusicMix * MIX_MAX_VOLUME)));
 }
 
 void SdlMixerAudio::SetMusicLooping(int source, bool loop) {
