@@ -10,7 +10,8 @@
 
 namespace testing_support {
 
-inline uint64_t StateHash(const engine::Scene& scene) {
+// `except` names one object left out, for a comparison that lets it differ (the shaking camera).
+inline uint64_t StateHash(const engine::Scene& scene, const std::string& except = "") {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&h](uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -20,7 +21,7 @@ inline uint64_t StateHash(const engine::Scene& scene) {
   };
   auto num = [&mix](float f) { mix(static_cast<uint64_t>(static_cast<int64_t>(std::llround(f * 10000.0)))); };
   for (const engine::SceneObject* o : scene.AllObjects()) {
-    if (o->IsDestroyed()) continue;
+    if (o->IsDestroyed() || (!except.empty() && o->Name() == except)) continue;
     text(o->Name());
     text(o->Tag());
     mix(o->ActiveInHierarchy() ? 1 : 0);

@@ -73,6 +73,9 @@ class TestGame {
   }
   void Press(const std::string& button) { input.queue.push_back(engine::InputEvent::ButtonDown(button)); }
   void Release(const std::string& button) { input.queue.push_back(engine::InputEvent::ButtonUp(button)); }
+  // Plays `source` (an input script, say) from the next frame on instead of the pushed input;
+  // the caller keeps it alive while the game runs.
+  void UseInput(engine::InputSource& source) { engine_->SetInputSource(&source); }
 
   PushedInput input;
   std::vector<std::string> logLines;

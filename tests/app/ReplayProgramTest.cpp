@@ -1,0 +1,102 @@
+// The program records what it plays: a headless run driven by a script writes the input it
+// saw, and playing that recording ends the match the same way.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/input/InputBindings.h"
+#include "engine/input/InputScript.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int code;
+  std::string out;  // standard output; the log goes to standard error and is dropped
+};
+
+Result RunPlayer(const std::string& args) {
+  std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DD_PROGRAM + " " + args +
+                    " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  Result r{-1, ""};
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// The key=value pairs of the stats line.
+std::map<std::string, std::string> Stats(const std::string& out) {
+  std::map<std::string, std::string> kv;
+  std::istringstream line(out.substr(out.rfind("scene=") == std::string::npos ? out.size() : out.rfind("scene=")));
+  std::string word;
+  while (line >> word)
+    if (size_t eq = word.find('='); eq != std::string::npos) kv[word.substr(0, eq)] = word.substr(eq + 1);
+  return kv;
+}
+
+// A script file's events in their written form; throws InputError for a bad script.
+std::vector<std::string> ScriptLines(const std::string& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::vector<std::string> out;
+  for (const engine::ScriptLine& l :
+       engine::ParseInputScript(text.str(), engine::InputBindings::Defaults().ButtonNames(), path))
+    out.push_back(engine::FormatInputScriptLine(l.frame, l.event));
+  return out;
+}
+
+class ReplayProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dd-replay-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+// A one-set match to 6 with the rally's players: its third goal (3-6) wins the set, and the
+// match is decided a few seconds later, inside the run.
+TEST_F(ReplayProgram, ARecordedRunPlaysBackToTheSameResult) {
+  const std::string rally = std::string(DD_TEST_FIXTURES) + "/replay/rally.script";
+  const std::string recorded = (dir_ / "out.script").string();
+  const std::string common =
+      " --headless --stats --seed 5 --frames 1300 --scene Map01 --set Opponent=0 --set P1Character=1"
+      " --set P2Character=2 --set Bounce=0 --set MaxScore=6 --set MaxSets=1";
+  Result first = RunPlayer(common + " --data-dir " + (dir_ / "a").string() + " --input " + rally + " --record " + recorded);
+  ASSERT_EQ(first.code, 0) << first.out;
+  Result again = RunPlayer(common + " --data-dir " + (dir_ / "b").string() + " --input " + recorded);
+  ASSERT_EQ(again.code, 0) << again.out;
+
+  auto a = Stats(first.out), b = Stats(again.out);
+  EXPECT_EQ(a["winner"], "p2") << first.out;  // else the comparison below proves little
+  for (const char* key : {"frames", "game_time", "score_p1", "score_p2", "sets_p1", "sets_p2", "winner"}) {
+    ASSERT_TRUE(a.count(key)) << key << " missing in " << first.out;
+    EXPECT_EQ(a[key], b[key]) << key;
+  }
+  EXPECT_EQ(a["frames"], "1300");
+
+  // the recording is a valid script with the very events that were played, frame by frame
+  std::vector<std::string> played, written;
+  ASSERT_NO_THROW(played = ScriptLines(rally));
+  ASSERT_NO_THROW(written = ScriptLines(recorded));
+  EXPECT_EQ(written, played);
+}
+
+}  // namespace
