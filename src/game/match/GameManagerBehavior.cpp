@@ -364,6 +364,7 @@ void GameManagerBehavior::NewBall(CurrentPlayer looser, int points, bool moreTha
     ScorePlayerOne = std::min(ScorePlayerOne + points, 99);
     StoreInt(Svc(), keys::GameInProgressScoreP1, ScorePlayerOne);
   }
+  ReportProgress();
   if (moreThanOneBall) return;  // the last disc to end shows the panels
   const bool p1Lost = looser == CurrentPlayer::PlayerOne;
   MarkPanel(_scoreP1, 3, !p1Lost);
@@ -512,6 +513,7 @@ void GameManagerBehavior::CheckIfSet() {
   ScorePlayerOne = ScorePlayerTwo = 0;
   StoreInt(Svc(), keys::GameInProgressScoreP1, 0);
   StoreInt(Svc(), keys::GameInProgressScoreP2, 0);
+  ReportProgress();
   if (SetPlayerTwo == 0) {
     SetWorldX(_scoreP1_2, 5.5f + _playerTwoXAxisUnder20);
     SetWorldX(_scoreP2_2, -5.5f - _playerTwoXAxisUnder20);
@@ -598,6 +600,16 @@ void GameManagerBehavior::CheckIfGame() {
   }
   Invoke("EndGame", 5, &GameManagerBehavior::EndGame);
   // the celebration of the winner comes with the punchlines
+}
+
+// The counts so far, for a run that stops before the match is decided.
+void GameManagerBehavior::ReportProgress() const {
+  engine::RunReport* report = Svc().report;
+  if (!report || _gameEnd) return;
+  report->values["score_p1"] = std::to_string(ScorePlayerOne);
+  report->values["score_p2"] = std::to_string(ScorePlayerTwo);
+  report->values["sets_p1"] = std::to_string(SetPlayerOne);
+  report->values["sets_p2"] = std::to_string(SetPlayerTwo);
 }
 
 void GameManagerBehavior::ReportResult(const std::string& winner) const {

@@ -100,6 +100,7 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
   // false when the scene does not exist: the match stays on the court, with a log line.
   bool LoadNextScene(const std::string& name) const;
   void ReportResult(const std::string& winner) const;
+  void ReportProgress() const;
   void StartChallenge();
   engine::SceneObject* Obj(engine::ObjectId id) const;
 
