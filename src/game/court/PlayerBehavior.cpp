@@ -228,6 +228,8 @@ void PlayerBehavior::AlterDashSpeed(float distance, float start, float end, floa
     else
       p.x += amount;
     Object().SetPosition(p);
+    // the last step of a sideways dash must not carry the character into the wall
+    if (!vertical) AvoidEnteringWall();
   };
   if ((start < end && currentPos < end - d3) || (start > end && currentPos > end + d3)) {
     step(3 * distance);
