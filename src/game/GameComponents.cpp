@@ -17,7 +17,9 @@
 #include "game/court/ShadowBehavior.h"
 #include "game/court/WallBehavior.h"
 #include "game/match/ChangingGoalsBehavior.h"
+#include "game/match/ConsecutiveHitBehavior.h"
 #include "game/match/GameManagerBehavior.h"
+#include "game/match/PunchlineBehavior.h"
 #include "game/match/ScoreBackgroundBehavior.h"
 #include "game/match/ScoreContainerBehavior.h"
 #include "game/menus/PlaceholderMenuBehavior.h"
@@ -49,6 +51,10 @@ void RegisterMatch(engine::ComponentRegistry& r) {
       .Field("Top3", &ChangingGoalsBehavior::Top3)
       .Field("Top5", &ChangingGoalsBehavior::Top5);
   r.Register<PlaceholderMenuBehavior>();
+  r.Register<PunchlineBehavior>().Field("Text", &PunchlineBehavior::Text).Field("_delay", &PunchlineBehavior::_delay);
+  r.Register<ConsecutiveHitBehavior>()
+      .Field("Number", &ConsecutiveHitBehavior::Number)
+      .Field("_delay", &ConsecutiveHitBehavior::_delay);
 }
 
 void RegisterCourt(engine::ComponentRegistry& r) {

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/PlayerBehavior.h"
+#include "game/match/ConsecutiveHitBehavior.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/match/MatchLookup.h"
 #include "game/state/CustomAudio.h"
@@ -82,6 +83,8 @@ void PlayerBehavior::ShowStreak() {
     if (engine::SceneObject* fx = scene.Instantiate(ConsecutiveHitEffect.path)) {
       if (engine::SceneObject* canvas = scene.Find("Canvas")) fx->SetParent(canvas);
       fx->SetPosition(Object().Position());
+      if (engine::SceneObject* label = fx->Child(0))
+        if (auto* streak = label->Get<ConsecutiveHitBehavior>()) streak->Number = ConsecutiveHit;
     }
   }
   ++ConsecutiveHit;

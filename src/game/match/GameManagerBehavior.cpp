@@ -599,7 +599,7 @@ void GameManagerBehavior::CheckIfGame() {
     source->Play();
   }
   Invoke("EndGame", 5, &GameManagerBehavior::EndGame);
-  // the celebration of the winner comes with the punchlines
+  StartRoutine(DonutCelebration());
 }
 
 // The counts so far, for a run that stops before the match is decided.

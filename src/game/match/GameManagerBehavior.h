@@ -76,6 +76,7 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
   void ResetPlayersIdle();
   void CheckIfGame();
   void EndGame();
+  engine::Routine DonutCelebration();  // the winner's ring, laid piece by piece
 
   // The court-covering button and the back key toggle the pause (the pause popup comes later).
   void OnBackButtonPressed();

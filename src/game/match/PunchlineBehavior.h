@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// A floating line of text (a shout, a count, an intro) that shows its words and goes.
+// The creator fills Text right after instantiation; it is read only when the object starts.
+class PunchlineBehavior : public engine::ComponentOf<PunchlineBehavior> {
+ public:
+  static constexpr const char* kTypeName = "PunchlineBehavior";
+
+  std::string Text;
+  float _delay = 1;  // lifetime in seconds
+
+  void Start() override;
+  void DestroyAfterDelay();
+};
+
+}  // namespace game
