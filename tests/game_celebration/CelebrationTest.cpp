@@ -17,6 +17,9 @@ using testing_support::TestGame;
 
 namespace {
 
+// How far from the net the ring lies, around the winner on its back-court line (content).
+constexpr float kRingDistance = 2.05f;
+
 std::map<std::string, int> Settings(int opponent = 0) {
   return {{"Opponent", opponent}, {"GameMode", 0},    {"MaxScore", 12},   {"MaxSets", 1},
           {"P1Character", 1},     {"P2Character", 2}, {"SelectedMap", 1}, {"Ads", 0}};
@@ -63,7 +66,7 @@ TEST(DonutCelebration, SevenPiecesOneFifthOfASecondApartOnTheWinnersHalf) {
       engine::SceneObject* piece = game.Find("DonutCelebration" + Two(i));
       engine::SceneObject* shadow = game.Find("DonutShadowCelebration" + Two(i));
       ASSERT_NE(shadow, nullptr) << "each piece has its shadow";
-      EXPECT_FLOAT_EQ(piece->Position().y, c.side * 1.2f) << "the ring sits on the winner's half";
+      EXPECT_FLOAT_EQ(piece->Position().y, c.side * kRingDistance) << "the ring sits on the winner's half";
       EXPECT_NEAR(shadow->Position().y, piece->Position().y - 0.1f, 1e-5) << "the shadow stays just below";
       const float turn = c.side > 0 ? 180.0f : 0.0f;
       EXPECT_FLOAT_EQ(piece->LocalEuler().x, turn) << "pieces on the top half are turned over";
@@ -72,7 +75,7 @@ TEST(DonutCelebration, SevenPiecesOneFifthOfASecondApartOnTheWinnersHalf) {
     EXPECT_NEAR(appeared[7] - appeared[1], 1.2, 0.02) << "the last piece 1.2 s after the first";
     engine::SceneObject* sparkles = game.Find("VictoryEffectParticles01");
     ASSERT_NE(sparkles, nullptr) << "the sparkles burst with the first piece";
-    EXPECT_FLOAT_EQ(sparkles->Position().y, c.side * 1.2f);
+    EXPECT_FLOAT_EQ(sparkles->Position().y, c.side * kRingDistance);
     EXPECT_EQ(game.logLines, std::vector<std::string>{});
   }
 }
