@@ -15,27 +15,17 @@
 
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputScript.h"
+#include "ProgramRunner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int code;
-  std::string out;  // standard output; the log goes to standard error and is dropped
-};
+using program_test::Result;
 
+// Standard output only: the log goes to standard error and is dropped.
 Result RunPlayer(const std::string& args) {
-  std::string cmd = std::string("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + DD_PROGRAM + " " + args +
-                    " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  Result r{-1, ""};
-  if (!p) return r;
-  std::array<char, 4096> buf{};
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return program_test::RunProgram(args, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null");
 }
 
 // The key=value pairs of the stats line.
