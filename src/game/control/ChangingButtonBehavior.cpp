@@ -41,8 +41,12 @@ void ChangingButtonBehavior::GetPlayer() {
 }
 
 void ChangingButtonBehavior::Update() {
-  if (!Character()) GetPlayer();
-  if (!Character()) return;
+  // a character found this frame may not have started yet (its cooldown is set then): watch
+  // it from the next frame on
+  if (!Character()) {
+    GetPlayer();
+    return;
+  }
   if (IsThrowLift)
     ThrowLiftButton();
   else if (IsLeftRight)

@@ -22,9 +22,13 @@ void SPCooldownBehavior::GetPlayer() {
 }
 
 void SPCooldownBehavior::Update() {
-  if (!Character()) GetPlayer();
+  // a character found this frame may not have started yet (its cooldown is set then): watch
+  // it from the next frame on
+  if (!Character()) {
+    GetPlayer();
+    return;
+  }
   PlayerBehavior* p = Character();
-  if (!p) return;
   if (p->HasTheDisc && !_hasTheDisc) {
     _hasTheDisc = true;
     DisableCurrentText();
