@@ -19,17 +19,18 @@ engine::ObjectId TouchControlerBehavior::Lookup(const char* name) const {
 }
 
 void TouchControlerBehavior::Start() {
-  _leftP1 = Lookup("LeftP1");
-  _rightP1 = Lookup("RightP1");
-  _liftP1 = Lookup("LiftP1");
-  _throwP1 = Lookup("ThrowP1");
-  _superP1 = Lookup("SuperP1");
-  _leftP2 = Lookup("LeftP2");
   _aiP1 = Lookup("AiP1");
   _aiP2 = Lookup("AiP2");
   _currentButton = {};
+  _keysP1 = MakeKeySet("P1");
   // a second human at the same desk plays with a key set and a pad of its own
-  _keysP2 = {Lookup("LeftP2"), Lookup("RightP2"), Lookup("ThrowP2"), Lookup("LiftP2"), Lookup("SuperP2")};
+  _keysP2 = MakeKeySet("P2");
+}
+
+TouchControlerBehavior::KeySet TouchControlerBehavior::MakeKeySet(const std::string& side) const {
+  return {Lookup(("Left" + side).c_str()), Lookup(("Right" + side).c_str()), Lookup(("Throw" + side).c_str()),
+          Lookup(("Lift" + side).c_str()),  Lookup(("Super" + side).c_str()), "Left" + side,
+          "Right" + side,                   "Throw" + side,                   "Lift" + side};
 }
 
 TouchControlBehavior* TouchControlerBehavior::Button(engine::ObjectId id) const {
@@ -99,10 +100,10 @@ void TouchControlerBehavior::DispatchTouches() {
       }
     } else if (!began && !ended) {
       // a finger that slid off a button stops the walking of the half it is in
-      if (world.y < 0 && Button(_leftP1))
-        Button(_leftP1)->EndAction();
-      else if (Button(_leftP2))
-        Button(_leftP2)->EndAction();
+      if (world.y < 0 && Button(_keysP1.left))
+        Button(_keysP1.left)->EndAction();
+      else if (Button(_keysP2.left))
+        Button(_keysP2.left)->EndAction();
     }
     if (ended && _currentButton) {
       engine::SceneObject* popup = scene.Get(_currentButton);
@@ -115,20 +116,20 @@ void TouchControlerBehavior::DispatchTouches() {
 void TouchControlerBehavior::DispatchKeys() {
   if (!Svc().input) return;
   const engine::InputState& in = *Svc().input;
-  DispatchPlayerKeys(in, {_leftP1, _rightP1, _throwP1, _liftP1, _superP1}, "P1");
-  DispatchPlayerKeys(in, _keysP2, "P2");  // its buttons are gone unless player two is human
+  DispatchPlayerKeys(in, _keysP1);
+  DispatchPlayerKeys(in, _keysP2);  // its buttons are gone unless player two is human
   if (in.ButtonUp("AiP1"))
     if (TouchControlBehavior* b = Button(_aiP1)) b->EndAction();
   if (in.ButtonUp("AiP2"))
     if (TouchControlBehavior* b = Button(_aiP2)) b->EndAction();
 }
 
-void TouchControlerBehavior::DispatchPlayerKeys(const engine::InputState& in, const KeySet& keys,
-                                                const std::string& side) {
+void TouchControlerBehavior::DispatchPlayerKeys(const engine::InputState& in, const KeySet& keys) {
   auto began = [this](engine::ObjectId id) {
     if (TouchControlBehavior* b = Button(id)) b->BeganAction();
   };
-  const std::string left = "Left" + side, right = "Right" + side;
+  const std::string& left = keys.leftName;
+  const std::string& right = keys.rightName;
   if (in.ButtonDown(left))
     began(keys.left);
   else if (in.ButtonDown(right))
@@ -143,8 +144,8 @@ void TouchControlerBehavior::DispatchPlayerKeys(const engine::InputState& in, co
     if (TouchControlBehavior* b = Button(keys.right)) b->EndAction();
   }
   // the throw button hides while the super is offered: both keys then release the super
-  if (in.ButtonDown("Throw" + side)) began(SpriteShown(keys.throwButton) ? keys.throwButton : keys.super);
-  if (in.ButtonDown("Lift" + side)) began(SpriteShown(keys.throwButton) ? keys.lift : keys.super);
+  if (in.ButtonDown(keys.throwName)) began(SpriteShown(keys.throwButton) ? keys.throwButton : keys.super);
+  if (in.ButtonDown(keys.liftName)) began(SpriteShown(keys.throwButton) ? keys.lift : keys.super);
 }
 
 // The popup buttons' own state (kept or switched back) belongs to the menu buttons.

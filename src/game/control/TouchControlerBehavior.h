@@ -28,21 +28,22 @@ class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior
  private:
   engine::Vec2 ScreenToWorld(engine::Vec2 pixel) const;
   void DispatchTouches();
+  // One player's buttons and the input names that press them, made once when the match starts.
   struct KeySet {
     engine::ObjectId left, right, throwButton, lift, super;
+    std::string leftName, rightName, throwName, liftName;
   };
+  KeySet MakeKeySet(const std::string& side) const;
   void DispatchKeys();
-  void DispatchPlayerKeys(const engine::InputState& in, const KeySet& keys, const std::string& side);
+  void DispatchPlayerKeys(const engine::InputState& in, const KeySet& keys);
   TouchControlBehavior* Button(engine::ObjectId id) const;
   bool SpriteShown(engine::ObjectId id) const;
   engine::ObjectId Lookup(const char* name) const;
 
   engine::Vec3 _touchPosWorld;
-  engine::ObjectId _leftP1, _rightP1, _liftP1, _throwP1, _superP1;
-  engine::ObjectId _leftP2;
   engine::ObjectId _aiP1, _aiP2;
   engine::ObjectId _currentButton;
-  KeySet _keysP2;
+  KeySet _keysP1, _keysP2;
 };
 
 }  // namespace game
