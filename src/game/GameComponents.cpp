@@ -6,6 +6,7 @@
 #include "game/control/TouchControlBehavior.h"
 #include "game/control/TouchControlerBehavior.h"
 #include "game/court/AI.h"
+#include "game/court/SuperBehavior.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/CameraBehavior.h"
 #include "game/court/EffectBehavior.h"
@@ -86,6 +87,9 @@ void RegisterCourt(engine::ComponentRegistry& r) {
       .Field("CatchEffect", &PlayerBehavior::CatchEffect)
       .Field("CastSPEffect", &PlayerBehavior::CastSPEffect)
       .Field("ConsecutiveHitEffect", &PlayerBehavior::ConsecutiveHitEffect);
+  r.Register<SuperBehavior>()
+      .Enum("Super", &SuperBehavior::Super, kSuperTypeNames)
+      .Field("Effect", &SuperBehavior::Effect);
   r.Register<AI>()
       .Enum("Player", &AI::Player, kCurrentPlayerNames)
       .Field("HasHitPredictionDisc", &AI::HasHitPredictionDisc);

@@ -9,6 +9,8 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/PlayerBehavior.h"
+#include "game/court/SuperBehavior.h"
+#include "game/match/MatchLookup.h"
 #include "game/match/GameManagerBehavior.h"
 
 namespace game {
@@ -68,6 +70,11 @@ void BallBehavior::Update() {
 void BallBehavior::EndPoint(game::CurrentPlayer looser, int points) {
   if (_reported) return;
   _reported = true;
+  // a decoy that ends (off the court, ten rebounds) just goes: it never scores
+  if (Object().CompareTag("DiscShadow")) {
+    GetScene().Destroy(&Object());
+    return;
+  }
   const bool more = MoreThanOneBall();
   if (engine::SceneObject* gmo = GetScene().Get(_gameManager); gmo && !gmo->IsDestroyed())
     if (auto* gm = gmo->Get<GameManagerBehavior>()) gm->NewBall(looser, points, more);
@@ -82,7 +89,11 @@ void BallBehavior::ClearWorldGravity() {
 bool BallBehavior::AcceptContactResponse(engine::ObjectId other) const {
   if (CurrentPlayer != game::CurrentPlayer::None) return false;
   const engine::SceneObject* o = GetScene().Get(other);
-  return !(o && o->CompareTag("Player"));
+  if (!o) return true;
+  // the decoy starts on top of the disc it copies: the two fly through each other
+  const bool decoyPair = (Object().CompareTag("DiscShadow") && o->CompareTag("Disc")) ||
+                         (Object().CompareTag("Disc") && o->CompareTag("DiscShadow"));
+  return !o->CompareTag("Player") && !decoyPair;
 }
 
 engine::SceneObject* BallBehavior::GetLinkedPlayer() const { return FindCharacter(GetScene(), CurrentPlayer); }
@@ -129,9 +140,20 @@ void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPla
   InstantiatePredictionDisc(direction, customSpeed);
 }
 
-// The super throws take over the disc's flight themselves; until a character carries one
-// the answer is an ordinary throw.
-bool BallBehavior::TryCounterSuper(engine::Vec2, game::CurrentPlayer, float) { return false; }
+// A caught super thrown back within the catch window returns as the same super, now the
+// catcher's, with the first thrower's trail.
+bool BallBehavior::TryCounterSuper(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower) {
+  engine::Scene& scene = GetScene();
+  engine::SceneObject* thrower = FindCharacter(scene, throwingPlayer);
+  auto* super = thrower ? thrower->Get<SuperBehavior>() : nullptr;
+  if (!super) return false;
+  if (engine::SceneObject* screen = scene.Find("ScreenEffects"))
+    if (auto* a = screen->Get<engine::Animator>()) a->Play("ScreenEffects01");
+  SuperBehavior::SpawnReleaseBurst(scene, throwingPlayer);
+  const engine::Vec2 forward{0, throwingPlayer == game::CurrentPlayer::PlayerTwo ? -1.0f : 1.0f};
+  super->LaunchSuper(direction, throwingPlayer, addedPower, forward, Id(), SuperId, LastSuperEffect);
+  return true;
+}
 
 void BallBehavior::SetGravityScaleFromPower(float power) {
   engine::RigidBody2D* body = Body();

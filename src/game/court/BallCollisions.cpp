@@ -76,7 +76,8 @@ bool BallBehavior::HitPlayer(engine::SceneObject& other) {
   onWallCollisionDelegate = nullptr;
   HasHitPlayer = true;
   auto* catcher = other.Get<PlayerBehavior>();
-  if (onPlayerCollisionDelegate && !onPlayerCollisionDelegate()) {
+  // a hook may remove itself while it runs: run a copy
+  if (OnPlayerCollisionDelegate hook = onPlayerCollisionDelegate; hook && !hook()) {
     _linkedPlayer = other.Id();
     if (catcher) catcher->TriggerCatch();
     return true;
@@ -168,7 +169,7 @@ void BallBehavior::HitElement(engine::SceneObject& other, const engine::Collisio
 }
 
 void BallBehavior::HitSideWall(engine::SceneObject& other) {
-  if (onWallCollisionDelegate) onWallCollisionDelegate();
+  if (OnWallCollisionDelegate hook = onWallCollisionDelegate) hook();
   ++NbCol;
   // the first rebound of a lifted flight pulls it harder
   if (NbCol <= 1 && _liftDirection != Direction::Standby) AddGravity(2);

@@ -92,6 +92,13 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   void KnockBackOnCatch();
   void ResetKnockBack();
 
+  // The super throw: charge, release, shout.
+  void CastSP();
+  void ResetCastSP();
+  void StretchOnCastSP();
+  void SuperAfterDelay();
+  void Punchline();
+
   float ThrowAngle() const { return _throwAngle; }
   engine::Vec2 DirectionalVector() const { return _directionalVector; }
   engine::ObjectId MimicShadowObject() const { return _mimicShadow; }

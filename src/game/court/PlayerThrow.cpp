@@ -158,7 +158,7 @@ void PlayerBehavior::Throw() {
 
 void PlayerBehavior::Lift() {
   if (!HasTheDisc) {
-    // without the disc the button charges the super, which comes with the super throws
+    if (!IsCastingSP && !IsDashing) CastSP();  // without the disc the button charges the super
     return;
   }
   Invoke("LiftBallAfterDelay", 0.15, &PlayerBehavior::LiftBallAfterDelay);
@@ -166,8 +166,6 @@ void PlayerBehavior::Lift() {
   PlayAnimation("Throw");
   Invoke("CheckIfNextBall", 0.4, &PlayerBehavior::CheckIfNextBall);
 }
-
-void PlayerBehavior::Super() {}
 
 void PlayerBehavior::ThrowBallAfterDelay() { ReleaseBall(false, 1.0f); }
 void PlayerBehavior::LiftBallAfterDelay() { ReleaseBall(true, 0.65f); }

@@ -1,0 +1,107 @@
+// The character's side of the super throw: charging it, releasing it, and the shout.
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Random.h"
+#include "game/court/BallBehavior.h"
+#include "game/court/PlayerBehavior.h"
+#include "game/court/SuperBehavior.h"
+#include "game/match/GameManagerBehavior.h"
+#include "game/match/PunchlineBehavior.h"
+#include "game/state/CustomAudio.h"
+#include "game/state/PunchlinesData.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+
+engine::SceneObject* Spawn(engine::Scene& scene, const std::string& path, Vec3 position, Vec3 euler) {
+  if (path.empty() || !scene.Factory() || !scene.Factory()->HasTemplate(path)) return nullptr;
+  return scene.Instantiate(path, position, euler);
+}
+
+}  // namespace
+
+void PlayerBehavior::CastSP() {
+  if (IsEngaging || SPCooldown > 0) return;
+  IsCastingSP = true;
+  Invoke("ResetCastSP", _castSPCooldown, &PlayerBehavior::ResetCastSP);
+  StretchOnCastSP();
+  Direction = game::Direction::Standby;
+  IsMoving = false;
+  SetOrientation(false);
+  SetAnimationOn(false);
+  if (engine::SpriteRenderer* s = CurrentSprite(); s && SPSprite) s->Sprite = SPSprite;
+  Spawn(GetScene(), CastSPEffect.path, Object().Position(), Object().Euler());
+}
+
+void PlayerBehavior::ResetCastSP() {
+  IsCastingSP = false;
+  if (!HasTheDisc) {
+    SetAnimationOn(true);
+    ShowStandingSprite();
+    PlayAnimation("Idle");
+  }
+}
+
+void PlayerBehavior::StretchOnCastSP() {
+  Object().SetLocalScale({0.8f, 1.2f, 1});
+  Invoke("ResetStretch", 0.1, &PlayerBehavior::ResetStretch);
+}
+
+void PlayerBehavior::Super() {
+  if (!HasTheDisc) return;
+  Punchline();
+  SPCooldown = SPMaxCooldown;
+  Invoke("SuperAfterDelay", 0.15, &PlayerBehavior::SuperAfterDelay);
+  SetAnimationOn(true);
+  PlayAnimation("Throw");
+  Invoke("CheckIfNextBall", 0.4, &PlayerBehavior::CheckIfNextBall);
+}
+
+void PlayerBehavior::Punchline() {
+  engine::Scene& scene = GetScene();
+  engine::SceneObject* shout = Spawn(scene, "Prefabs/Punchline", Object().Position(), Object().Euler());
+  if (!shout) return;
+  if (engine::SceneObject* canvas = scene.Find("Canvas")) shout->SetParent(canvas);
+  shout->SetPosition(Object().Position());
+  engine::SceneObject* text = shout->Child(0);
+  if (!text) return;
+  // against the computer the human sits at the bottom: player two's shout must read for them
+  if (_isAgainstAI && Player == CurrentPlayer::PlayerTwo) {
+    Vec3 e = text->LocalEuler();
+    e.z += 180;
+    text->SetLocalEuler(e);
+  }
+  if (auto* line = text->Get<PunchlineBehavior>(); line && Svc().random)
+    line->Text = PunchlinesData::RandomPunchline(CharacterNumber, *Svc().random);
+}
+
+void PlayerBehavior::SuperAfterDelay() {
+  engine::Scene& scene = GetScene();
+  SuperBehavior::SpawnReleaseBurst(scene, Player);
+  if (engine::SceneObject* gmo = scene.Get(_gameManager); gmo && !gmo->IsDestroyed())
+    if (auto* gm = gmo->Get<GameManagerBehavior>(); gm && gm->ThrowAudioFileID != 0)
+      CustomAudio::PlayEffect(Svc(), gm->ThrowAudioFileID, 1);
+
+  engine::SceneObject* ballObject = scene.Get(Ball);
+  BallBehavior* disc = ballObject && !ballObject->IsDestroyed() ? ballObject->Get<BallBehavior>() : nullptr;
+  if (disc && disc->IsThrownBy != CurrentPlayer::None) return;  // it flies already
+  // a disc that has since gone to someone else is not this character's to throw
+  if (disc && disc->CurrentPlayer == Player) {
+    if (auto* super = Object().Get<SuperBehavior>()) {
+      ShowStandingSprite();  // the disc leaves the hand
+      super->LaunchSuper({_throwAngle + _directionalVector.x, _directionalVector.y}, Player, Power,
+                         _directionalVector, Ball, 0, engine::TemplateRef{});
+    } else {
+      disc->Throw({_throwAngle + _directionalVector.x, _directionalVector.y}, Player, Power, false);
+    }
+  }
+  _throwAngle = 0;
+  if (engine::SceneObject* glow = Spawn(scene, CastSPEffect.path, Object().Position(), Object().Euler()))
+    if (auto* s = glow->Get<engine::SpriteRenderer>()) s->Tint = SuperColor;
+}
+
+}  // namespace game
