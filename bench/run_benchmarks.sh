@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target discduel bench_match
+cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_ai_matches
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
 tmp=$(mktemp -d)
@@ -14,4 +14,7 @@ for i in 1 2 3 4 5; do
 done
 echo "== 6000 frames of Map01 headless, with stats"
 build-bench/discduel --headless --data-dir "$tmp" --seed 1 --set Opponent=0 --frames 6000 --stats
+echo "== computer against computer: 200 matches hard against easy, then every pairing"
+build-bench/bench/bench_ai_matches --matches 200 --levels 0,2
+build-bench/bench/bench_ai_matches --matches 300
 rm -rf "$tmp"

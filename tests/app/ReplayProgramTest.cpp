@@ -61,8 +61,8 @@ class ReplayProgram : public ::testing::Test {
   fs::path dir_;
 };
 
-// A one-set match to 6 with the rally's players: its third goal (3-6) wins the set, and the
-// match is decided a few seconds later, inside the run.
+// A one-set match to 6 with the rally's players: player two's second goal (3-6) wins the set,
+// and the match is decided inside the run.
 TEST_F(ReplayProgram, ARecordedRunPlaysBackToTheSameResult) {
   const std::string rally = std::string(DD_TEST_FIXTURES) + "/replay/rally.script";
   const std::string recorded = (dir_ / "out.script").string();

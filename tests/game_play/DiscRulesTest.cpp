@@ -33,7 +33,7 @@ TEST(Lift, SidePullFollowsItsTimelineFromReleaseToCatch) {
   ASSERT_TRUE(RunUntil(game, [&] { return Disc(game)->IsThrownBy != game::CurrentPlayer::None; }, 20));
   game::BallBehavior* disc = Disc(game);
   EXPECT_FALSE(disc->QuickDisk) << "a lift is never quick";
-  const float s = (4.5f + p1->Power) * 0.875f * 0.8f;
+  const float s = (kFirstCourtDiscSpeed + p1->Power) * 0.875f * 0.8f;
   EXPECT_NEAR(DiscVelocity(game).y, s, 1e-3);
   EXPECT_NEAR(DiscVelocity(game).x, -0.5f * s, 1e-3);
   for (int frame = 0; frame < 9; ++frame) {
@@ -144,7 +144,7 @@ TEST(TrainingWall, ReturnsTheDiscAndCountsConsecutiveCatches) {
       EXPECT_LE(std::fabs(v.x), speed + 1e-3);
       continue;  // a random rebound need not come back to the thrower
     }
-    EXPECT_NEAR(v.y, -(4.5f + p1->Power), 1e-3);
+    EXPECT_NEAR(v.y, -(kFirstCourtDiscSpeed + p1->Power), 1e-3);
     ASSERT_TRUE(RunUntil(game, [&] { return p1->HasTheDisc; }, 120));
     EXPECT_EQ(p1->ConsecutiveHit, 2);
     EXPECT_EQ(p1->SPCooldown, p1->SPMaxCooldown - 1);

@@ -16,6 +16,9 @@ namespace play_test {
 
 using testing_support::TestGame;
 
+// The base speed of the first court's disc (Prefabs/Ball01), before any catch raises it.
+constexpr float kFirstCourtDiscSpeed = 3.4f;
+
 // A duel of two humans with the given characters, loaded and served by player one.
 inline std::map<std::string, int> Duel(int p1Character = 1, int p2Character = 1) {
   return {{"Opponent", 0}, {"P1Character", p1Character}, {"P2Character", p2Character}};

@@ -31,7 +31,7 @@ TEST(Rally, ServeThrowCatchReturnAndGoalScoreThatGoalsPoints) {
   EXPECT_EQ(Disc(game)->CurrentPlayer, game::CurrentPlayer::PlayerOne);
   game.Run(2);
   EXPECT_EQ(Disc(game)->IsThrownBy, game::CurrentPlayer::PlayerOne);
-  EXPECT_NEAR(DiscVelocity(game).y, 4.5f + p1->Power, 1e-3);
+  EXPECT_NEAR(DiscVelocity(game).y, kFirstCourtDiscSpeed + p1->Power, 1e-3);
 
   ASSERT_TRUE(RunUntil(game, [&] { return p2->HasTheDisc; }));
   game::BallBehavior* disc = Disc(game);
@@ -87,7 +87,7 @@ TEST(Rally, AThrowRightAfterACatchIsQuickLaterOrAfterADashCatchItIsNot) {
     game.Run(1);
     game.Release("ThrowP2");
     ASSERT_TRUE(RunUntil(game, [&] { return Disc(game)->IsThrownBy == game::CurrentPlayer::PlayerTwo; }, 20));
-    const float s = 4.5f + p2->Power;
+    const float s = kFirstCourtDiscSpeed + p2->Power;
     EXPECT_EQ(Disc(game)->QuickDisk, c.quick);
     EXPECT_NEAR(DiscVelocity(game).y, -(c.quick ? 1.2f * s : s), 1e-3);
   }

@@ -35,8 +35,12 @@ void HoldWithSuper(TestGame& g, SuperType kind, float aim) {
   for (float a = 0; a > aim + 1e-3f; a -= 0.5f) P1(g)->DecrementAngle();
 }
 
-// The first character's arm (4.5 + power 1) as the super's 1.2 x (s - |x| s / 4).
-float SuperSpeed(float x) { return 1.2f * (5.5f - std::fabs(x) * 5.5f * 0.25f); }
+// The first court's disc with the first character's arm (power 1), as the super's
+// 1.2 x (s - |x| s / 4).
+float SuperSpeed(float x) {
+  const float s = kFirstCourtDiscSpeed + 1;
+  return 1.2f * (s - std::fabs(x) * s * 0.25f);
+}
 
 size_t Count(TestGame& g, const std::string& name) {
   size_t n = 0;

@@ -225,6 +225,16 @@ engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, 
   if (auto* ai = character->Get<AI>()) {
     ai->Player = player;
     if (player == CurrentPlayer::PlayerTwo && _settings.opponent == Opponent::AI) ai->SetEnabled(true);
+    // a harness run can hand player one of a duel to the computer as well
+    const engine::LaunchOptions* launch = Svc().launch;
+    const bool duel = _settings.opponent == Opponent::Player || _settings.opponent == Opponent::AI;
+    if (player == CurrentPlayer::PlayerOne && duel && launch && launch->aiP1) {
+      ai->DifficultyOverride = launch->aiP1Level;
+      ai->SetEnabled(true);
+      // nobody plays that side: its buttons and keys go, as player two's do against the computer
+      for (const char* name : {"P1SPCoolDown", "LeftP1", "RightP1", "LiftP1", "ThrowP1", "SuperP1", "AiP1"})
+        if (engine::SceneObject* o = scene.Find(name)) scene.Destroy(o);
+    }
   }
   return character;
 }

@@ -1,0 +1,259 @@
+// Whole matches between two computer players, headless, in worker processes.
+//   bench_ai_matches [--matches N] [--levels 0,2] [--jobs J] [--seed S]
+//                    [--max-score N] [--max-sets N] [--soak] [--content DIR]
+// Plays N matches over random courts and characters, the given difficulties meeting each other
+// on both sides in turn (0 easy, 1 normal, 2 hard), and prints how many ended, the frames per
+// match, each difficulty's win rate against each other and the simulated frames per second.
+// --soak draws difficulties, MaxScore and MaxSets too, checks every match for faults and exits
+// with 1 when any is found.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../tests/support/ComputerMatch.h"
+#include "engine/runtime/Version.h"
+
+namespace {
+
+using testing_support::ComputerMatchResult;
+using testing_support::ComputerMatchSetup;
+
+struct Options {
+  int matches = 200;
+  std::vector<int> levels{0, 1, 2};
+  int jobs = std::max(1u, std::thread::hardware_concurrency());
+  uint64_t seed = 1;
+  int maxScore = 12, maxSets = 2;
+  bool soak = false;
+  std::string content = engine::BuiltInContentDir();
+};
+
+const char* kLevelNames[] = {"easy", "normal", "hard", "hard(3)"};
+
+[[noreturn]] void Usage(const std::string& why) {
+  std::fprintf(stderr, "bench_ai_matches: %s\nusage: bench_ai_matches [--matches N] [--levels 0,2] [--jobs J] "
+               "[--seed S] [--max-score N] [--max-sets N] [--soak] [--content DIR]\n", why.c_str());
+  std::exit(2);
+}
+
+int Number(const char* text, int low, int high, const char* what) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (!end || *end || v < low || v > high) Usage(std::string(what) + " must be " + std::to_string(low) + ".." +
+                                                std::to_string(high));
+  return static_cast<int>(v);
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&]() -> const char* {
+      if (i + 1 >= argc) Usage(a + " needs a value");
+      return argv[++i];
+    };
+    if (a == "--matches") o.matches = Number(next(), 1, 1000000, "--matches");
+    else if (a == "--jobs") o.jobs = Number(next(), 1, 256, "--jobs");
+    else if (a == "--seed") o.seed = static_cast<uint64_t>(Number(next(), 0, 2000000000, "--seed"));
+    else if (a == "--max-score") o.maxScore = Number(next(), 1, 99, "--max-score");
+    else if (a == "--max-sets") o.maxSets = Number(next(), 1, 99, "--max-sets");
+    else if (a == "--soak") o.soak = true;
+    else if (a == "--content") o.content = next();
+    else if (a == "--levels") {
+      o.levels.clear();
+      std::stringstream list(next());
+      for (std::string item; std::getline(list, item, ',');) o.levels.push_back(Number(item.c_str(), 0, 2, "a level"));
+      if (o.levels.empty()) Usage("--levels needs a level");
+    } else Usage("unknown argument '" + a + "'");
+  }
+  return o;
+}
+
+// Match i of the run: the ordered pairings take turns, so each pair meets on both sides.
+ComputerMatchSetup SetupFor(const Options& o, int i) {
+  const uint64_t seed = o.seed * 1000003ull + static_cast<uint64_t>(i);
+  engine::Random r(seed);
+  if (o.soak) return testing_support::RandomSetup(seed, r);
+  std::vector<std::pair<int, int>> pairs;
+  for (int a : o.levels)
+    for (int b : o.levels)
+      if (a != b) pairs.push_back({a, b});
+  if (pairs.empty()) pairs.push_back({o.levels[0], o.levels[0]});  // one level against itself
+  ComputerMatchSetup s;
+  s.seed = seed;
+  s.map = r.Range(1, 7);
+  s.p1Character = r.Range(1, 7);
+  s.p2Character = r.Range(1, 7);
+  s.p1Level = pairs[static_cast<size_t>(i) % pairs.size()].first;
+  s.p2Level = pairs[static_cast<size_t>(i) % pairs.size()].second;
+  s.maxScore = o.maxScore;
+  s.maxSets = o.maxSets;
+  return s;
+}
+
+// One line per match from a worker: index, ended, frames, winner, seconds, then the faults.
+std::string Line(int i, const ComputerMatchResult& r) {
+  std::string line = std::to_string(i) + " " + (r.ended ? "1" : "0") + " " + std::to_string(r.frames) + " " +
+                     (r.winner.empty() ? "none" : r.winner) + " " + std::to_string(r.seconds);
+  for (const std::string& f : r.faults) line += "\t" + f;
+  return line + "\n";
+}
+
+struct Row {
+  int index = 0;
+  bool ended = false;
+  long frames = 0;
+  std::string winner;
+  double seconds = 0;
+  std::vector<std::string> faults;
+};
+
+Row ParseLine(const std::string& line) {
+  Row row;
+  std::stringstream in(line.substr(0, line.find('\t')));
+  int ended = 0;
+  in >> row.index >> ended >> row.frames >> row.winner >> row.seconds;
+  row.ended = ended != 0;
+  for (size_t at = line.find('\t'); at != std::string::npos;) {
+    const size_t next = line.find('\t', at + 1);
+    row.faults.push_back(line.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1));
+    at = next;
+  }
+  return row;
+}
+
+std::vector<Row> RunWorkers(const Options& o, const std::string& cache) {
+  std::vector<int> pipes;
+  std::vector<pid_t> children;
+  for (int w = 0; w < o.jobs; ++w) {
+    int fd[2];
+    if (pipe(fd) != 0) std::abort();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fd[0]);
+      for (int i = w; i < o.matches; i += o.jobs) {
+        const ComputerMatchResult r = testing_support::PlayComputerMatch(SetupFor(o, i), o.content, cache);
+        const std::string line = Line(i, r);
+        if (write(fd[1], line.data(), line.size()) < 0) _exit(3);
+      }
+      close(fd[1]);
+      _exit(0);
+    }
+    close(fd[1]);
+    pipes.push_back(fd[0]);
+    children.push_back(pid);
+  }
+  std::vector<Row> rows;
+  for (int fd : pipes) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(fd);
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty()) rows.push_back(ParseLine(line));
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      Row crash;
+      crash.index = -1;
+      crash.faults.push_back("a worker died (status " + std::to_string(status) + ")");
+      rows.push_back(crash);
+    }
+  }
+  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.index < b.index; });
+  return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const Options o = Parse(argc, argv);
+  // the pictures are rasterised once, here, and every worker's engine reads them back
+  char cacheTemplate[] = "/tmp/discduel-bench-XXXXXX";
+  const char* cacheDir = mkdtemp(cacheTemplate);
+  if (!cacheDir) Usage("no temporary folder for the picture cache");
+  const std::string cache = std::string(cacheDir) + "/sprite-cache";
+  {
+    engine::EngineConfig warm;
+    warm.contentDir = o.content;
+    warm.cacheDir = cache;
+    warm.log = [](const std::string&) {};
+    std::string error;
+    if (!engine::Engine::Create(warm, game::RegisterGameComponents, &error)) Usage("the engine did not start: " + error);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<Row> rows = RunWorkers(o, cache);
+  std::error_code ignored;
+  std::filesystem::remove_all(cacheDir, ignored);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  int ended = 0, faulty = 0;
+  long frames = 0, longest = 0;
+  double busy = 0;
+  // wins[a][b]: matches that level a won against level b (either side); played likewise
+  std::map<int, std::map<int, int>> wins, played, draws;
+  int p1Wins = 0, decided = 0;
+  std::map<int, std::pair<int, int>> strongerByMap;  // court: (stronger level won, matches)
+  for (const Row& row : rows) {
+    if (row.index < 0) {
+      ++faulty;
+      std::printf("FAULT %s\n", row.faults.front().c_str());
+      continue;
+    }
+    const ComputerMatchSetup s = SetupFor(o, row.index);
+    if (row.ended) ++ended;
+    frames += row.frames;
+    longest = std::max(longest, row.frames);
+    busy += row.seconds;
+    if (!row.faults.empty()) {
+      ++faulty;
+      for (const std::string& f : row.faults)
+        std::printf("FAULT match %d (%s): %s\n", row.index, testing_support::Describe(s).c_str(), f.c_str());
+    }
+    const int a = std::min(s.p1Level, 2), b = std::min(s.p2Level, 2);
+    if (row.ended && row.winner != "draw") {
+      ++decided;
+      if (row.winner == "p1") ++p1Wins;
+    }
+    if (a == b || !row.ended) continue;
+    auto& byMap = strongerByMap[s.map];
+    ++byMap.second;
+    if ((row.winner == "p1") == (a > b) && row.winner != "draw") ++byMap.first;
+    ++played[a][b];
+    ++played[b][a];
+    if (row.winner == "p1") ++wins[a][b];
+    else if (row.winner == "p2") ++wins[b][a];
+    else ++draws[a][b], ++draws[b][a];
+  }
+  const int n = static_cast<int>(rows.size());
+  std::printf("matches %d, ended %d, with faults %d\n", n, ended, faulty);
+  std::printf("frames per match: mean %.0f, longest %ld (%.1f min of play)\n", n ? double(frames) / n : 0.0, longest,
+              longest / 3600.0);
+  std::printf("simulated frames per second: %.0f per worker, %.0f over %d workers (wall %.1f s)\n",
+              busy > 0 ? frames / busy : 0.0, wall > 0 ? frames / wall : 0.0, o.jobs, wall);
+  for (auto& [a, row] : played)
+    for (auto& [b, count] : row)
+      if (a > b)
+        std::printf("%s against %s: %d matches, %s wins %.1f%%, %s wins %.1f%%, draws %d\n", kLevelNames[a],
+                    kLevelNames[b], count, kLevelNames[a], 100.0 * wins[a][b] / count, kLevelNames[b],
+                    100.0 * wins[b][a] / count, draws[a][b]);
+  if (decided > 0) std::printf("player one won %d of %d decided matches (%.1f%%)\n", p1Wins, decided, 100.0 * p1Wins / decided);
+  for (auto& [map, tally] : strongerByMap)
+    std::printf("  court %d: the stronger level won %d of %d\n", map, tally.first, tally.second);
+  return faulty > 0 ? 1 : 0;
+}
