@@ -104,7 +104,8 @@ ComputerMatchSetup SetupFor(const Options& o, int i) {
 // One line per match from a worker: index, ended, frames, winner, seconds, then the faults.
 std::string Line(int i, const ComputerMatchResult& r) {
   std::string line = std::to_string(i) + " " + (r.ended ? "1" : "0") + " " + std::to_string(r.frames) + " " +
-                     (r.winner.empty() ? "none" : r.winner) + " " + std::to_string(r.seconds);
+                     (r.winner.empty() ? "none" : r.winner) + " " + std::to_string(r.seconds) + " " +
+                     std::to_string(r.longestPoint);
   for (const std::string& f : r.faults) line += "\t" + f;
   return line + "\n";
 }
@@ -115,6 +116,7 @@ struct Row {
   long frames = 0;
   std::string winner;
   double seconds = 0;
+  long longestPoint = 0;
   std::vector<std::string> faults;
 };
 
@@ -122,7 +124,7 @@ Row ParseLine(const std::string& line) {
   Row row;
   std::stringstream in(line.substr(0, line.find('\t')));
   int ended = 0;
-  in >> row.index >> ended >> row.frames >> row.winner >> row.seconds;
+  in >> row.index >> ended >> row.frames >> row.winner >> row.seconds >> row.longestPoint;
   row.ended = ended != 0;
   for (size_t at = line.find('\t'); at != std::string::npos;) {
     const size_t next = line.find('\t', at + 1);
@@ -203,12 +205,13 @@ int main(int argc, char** argv) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   int ended = 0, faulty = 0;
-  long frames = 0, longest = 0;
+  long frames = 0, longest = 0, longestPoint = 0;
   double busy = 0;
   // wins[a][b]: matches that level a won against level b (either side); played likewise
   std::map<int, std::map<int, int>> wins, played, draws;
   int p1Wins = 0, decided = 0;
   std::map<int, std::pair<int, int>> strongerByMap;  // court: (stronger level won, matches)
+  std::map<std::pair<int, int>, std::pair<int, int>> bySides;  // (p1 level, p2 level): (p1 won, matches)
   for (const Row& row : rows) {
     if (row.index < 0) {
       ++faulty;
@@ -219,6 +222,7 @@ int main(int argc, char** argv) {
     if (row.ended) ++ended;
     frames += row.frames;
     longest = std::max(longest, row.frames);
+    longestPoint = std::max(longestPoint, row.longestPoint);
     busy += row.seconds;
     if (!row.faults.empty()) {
       ++faulty;
@@ -229,6 +233,11 @@ int main(int argc, char** argv) {
     if (row.ended && row.winner != "draw") {
       ++decided;
       if (row.winner == "p1") ++p1Wins;
+    }
+    if (row.ended) {
+      auto& sides = bySides[{a, b}];
+      ++sides.second;
+      if (row.winner == "p1") ++sides.first;
     }
     if (a == b || !row.ended) continue;
     auto& byMap = strongerByMap[s.map];
@@ -244,6 +253,7 @@ int main(int argc, char** argv) {
   std::printf("matches %d, ended %d, with faults %d\n", n, ended, faulty);
   std::printf("frames per match: mean %.0f, longest %ld (%.1f min of play)\n", n ? double(frames) / n : 0.0, longest,
               longest / 3600.0);
+  std::printf("longest point: %ld frames (%.1f s of play)\n", longestPoint, longestPoint / 60.0);
   std::printf("simulated frames per second: %.0f per worker, %.0f over %d workers (wall %.1f s)\n",
               busy > 0 ? frames / busy : 0.0, wall > 0 ? frames / wall : 0.0, o.jobs, wall);
   for (auto& [a, row] : played)
@@ -253,6 +263,9 @@ int main(int argc, char** argv) {
                     kLevelNames[b], count, kLevelNames[a], 100.0 * wins[a][b] / count, kLevelNames[b],
                     100.0 * wins[b][a] / count, draws[a][b]);
   if (decided > 0) std::printf("player one won %d of %d decided matches (%.1f%%)\n", p1Wins, decided, 100.0 * p1Wins / decided);
+  for (auto& [levels, tally] : bySides)
+    std::printf("  %s as player one, %s as player two: player one won %d of %d\n", kLevelNames[levels.first],
+                kLevelNames[levels.second], tally.first, tally.second);
   for (auto& [map, tally] : strongerByMap)
     std::printf("  court %d: the stronger level won %d of %d\n", map, tally.first, tally.second);
   return faulty > 0 ? 1 : 0;

@@ -3,6 +3,7 @@
 // by frame for the faults a long run can show: counts out of range, a disc left in play after
 // the match end, a match that never ends, anything logged. Shared by the soak test and the
 // match bench.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -34,17 +35,19 @@ struct ComputerMatchResult {
   long frames = 0;        // frames until the winner was named
   std::string winner;     // p1, p2, draw
   int scoreP1 = 0, scoreP2 = 0, setsP1 = 0, setsP2 = 0;
+  long longestPoint = 0;  // most frames between two changes of the score (or the start)
   double seconds = 0;     // wall time of the frames
   std::vector<std::string> faults;
 };
 
-// The longest a match may take. A point between two computer players ends within 30 s of game
-// time in every match measured (the disc speeds up with every second catch, and ten rebounds
-// or a goal end it); a match is at most (2 MaxScore - 1) points a set for 2 MaxSets - 1 sets.
-// The bound allows three times that 30 s a point, plus the 5 s of the match end.
+// The longest a match may take. A set is at most 2 MaxScore - 1 points and a match at most
+// 2 MaxSets - 1 sets. The longest point seen between two computer players in 7,500 matches
+// (bench_ai_matches) lasted 112 s of play: a rally can go on while both sides catch, since the
+// disc stops speeding up at 6.15. The bound allows 3 minutes a point, plus the 5 s of the
+// match end, so only a match that has stopped making points runs into it.
 inline long FrameBound(int maxScore, int maxSets) {
   const long points = (2L * maxScore - 1) * (2L * maxSets - 1);
-  return points * 90 * 60 + 5 * 60 + 600;
+  return points * 180 * 60 + 5 * 60 + 600;
 }
 
 // A random setup over every court, character, pairing and length that the soak uses.
@@ -101,13 +104,20 @@ inline ComputerMatchResult PlayComputerMatch(const ComputerMatchSetup& s, const 
   engine::RunReport& report = e->Report();
   engine::Scene& scene = e->GetScene();
   const auto start = std::chrono::steady_clock::now();
-  long frame = 0;
+  long frame = 0, pointStart = 0;
+  int lastTotal = 0;
   for (; frame < bound && !report.finished; ++frame) {
     e->Frame();
     if (report.finished) break;
     const game::GameManagerBehavior* gm = nullptr;
     if (engine::SceneObject* o = scene.Find("$GameManager")) gm = o->Get<game::GameManagerBehavior>();
     if (!gm) continue;
+    const int total = gm->ScorePlayerOne + gm->ScorePlayerTwo + gm->SetPlayerOne + gm->SetPlayerTwo;
+    if (total != lastTotal || gm->GameEnded()) {
+      if (!r.decided) r.longestPoint = std::max(r.longestPoint, frame - pointStart);
+      pointStart = frame;
+      lastTotal = total;
+    }
     for (int v : {gm->ScorePlayerOne, gm->ScorePlayerTwo, gm->SetPlayerOne, gm->SetPlayerTwo})
       if (v < 0 || v > 99) {
         r.faults.push_back("a count of " + std::to_string(v) + " at frame " + std::to_string(frame));
