@@ -90,3 +90,22 @@ TEST_F(ReplayProgram, ARecordedRunPlaysBackToTheSameResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two computer players, player one's at its own level, play a short match to its end; the run
+// stops there, long before its bound on frames, and says who won.
+TEST_F(ReplayProgram, ComputerAgainstComputerPlaysToTheMatchEnd) {
+  const std::string args =
+      " --headless --stats --seed 4 --frames 60000 --until-match-end --set Opponent=1 --set Difficulty=2"
+      " --set MaxScore=3 --set MaxSets=1 --set Ads=0 --ai-p1=easy --data-dir " + (dir_ / "ai").string();
+  Result run = RunPlayer(args);
+  ASSERT_EQ(run.code, 0) << run.out;
+  auto s = Stats(run.out);
+  EXPECT_TRUE(s["winner"] == "p1" || s["winner"] == "p2") << run.out;
+  EXPECT_EQ(s["scene"], "CharSelScene") << "the match left its court";
+  EXPECT_LT(std::stol(s["frames"]), 60000);
+  EXPECT_EQ(s[s["winner"] == "p1" ? "sets_p1" : "sets_p2"], "1");
+}
+
+}  // namespace
