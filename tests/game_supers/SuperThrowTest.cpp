@@ -35,6 +35,12 @@ void HoldWithSuper(TestGame& g, SuperType kind, float aim) {
   for (float a = 0; a > aim + 1e-3f; a -= 0.5f) P1(g)->DecrementAngle();
 }
 
+// Player one releases its super; true once the disc flies.
+bool Release(TestGame& g) {
+  P1(g)->Super();
+  return RunUntil(g, [&] { return Flying(g); }, 20);
+}
+
 // The first court's disc with the first character's arm (power 1), as the super's
 // 1.2 x (s - |x| s / 4).
 float SuperSpeed(float x) {
@@ -64,8 +70,7 @@ TEST_P(SuperFlight, LeavesTheHandWithItsOwnVelocity) {
   game.Load("Map01");
   HoldWithSuper(game, c.kind, c.aim);
   game.Find("PlayerOne")->SetPosition({c.discX - 0.111f, -1.805f, 0});
-  P1(game)->Super();
-  ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+  ASSERT_TRUE(Release(game));
   EXPECT_NEAR(DiscVelocity(game).x, c.velocity.x, 1e-3) << DiscObject(game)->Position().x;
   EXPECT_NEAR(DiscVelocity(game).y, c.velocity.y, 1e-3);
   EXPECT_EQ(Disc(game)->SuperId, static_cast<int>(c.kind));
@@ -100,8 +105,7 @@ TEST(SuperFlightPath, BankShotGoesStraightAfterItsFirstWallOnly) {
   game.Load("Map01");
   HoldWithSuper(game, SuperType::Super01, 0);
   game.Find("PlayerOne")->SetPosition({-0.5f, -1.805f, 0});
-  P1(game)->Super();
-  ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+  ASSERT_TRUE(Release(game));
   EXPECT_LT(DiscVelocity(game).x, 0) << "left of the centre line it goes for the left wall";
   ASSERT_TRUE(RunUntil(game, [&] { return Disc(game)->NbCol == 1; }, 120));
   EXPECT_NEAR(DiscVelocity(game).x, 0, 1e-3);
@@ -113,8 +117,7 @@ TEST(SuperFlightPath, TurnComesOnceAQuarterSecondOut) {
   TestGame game(Duel(1, 2));
   game.Load("Map01");
   HoldWithSuper(game, SuperType::Super02, 0);
-  P1(game)->Super();
-  ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+  ASSERT_TRUE(Release(game));
   const double released = game.Time();
   const float s = SuperSpeed(0);
   ASSERT_TRUE(RunUntil(game, [&] { return std::fabs(DiscVelocity(game).x) > 0.1f; }, 30));
@@ -133,8 +136,7 @@ TEST(SuperFlightPath, HeavySuperBouncesOffTheCatcherOnce) {
   TestGame game(Duel(1, 2));
   game.Load("Map01");
   HoldWithSuper(game, SuperType::Super03, 0);
-  P1(game)->Super();
-  ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+  ASSERT_TRUE(Release(game));
   const float s = SuperSpeed(0);
   ASSERT_TRUE(RunUntil(game, [&] { return DiscVelocity(game).y < 0; }, 120)) << "it comes back";
   EXPECT_FALSE(P2(game)->HasTheDisc);
@@ -159,8 +161,7 @@ TEST(SuperFlightPath, FreezeTakesAnOpenGoalOfTheThrowerAndNothingWhenAllAreFroze
     HoldWithSuper(game, SuperType::Super04, 0);
     const char* own[] = {"GoalBot01", "GoalBot02", "GoalBot03"};
     for (int i = 0; i < alreadyFrozen; ++i) game.Get<game::GoalBehavior>(own[i])->Freeze();
-    P1(game)->Super();
-    ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+    ASSERT_TRUE(Release(game));
     for (const char* name : own) EXPECT_TRUE(game.Get<game::GoalBehavior>(name)->IsFrozen) << name;
     for (const char* name : {"GoalTop01", "GoalTop02", "GoalTop03"})
       EXPECT_FALSE(game.Get<game::GoalBehavior>(name)->IsFrozen) << "the other side's " << name;
@@ -174,8 +175,7 @@ TEST(SuperFlightPath, DecoyMirrorsTheDiscAndEndsWithoutAPoint) {
   TestGame game(Duel(1, 2));
   game.Load("Map01");
   HoldWithSuper(game, SuperType::Super06, 0);
-  P1(game)->Super();
-  ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+  ASSERT_TRUE(Release(game));
   engine::SceneObject* decoy = game.Scene().FindWithTag("DiscShadow");
   ASSERT_NE(decoy, nullptr);
   const engine::Vec2 v = DiscVelocity(game);
@@ -201,8 +201,7 @@ TEST(SuperFlightPath, OpponentTouchEndsTheDecoy) {
   TestGame game(Duel(1, 2));
   game.Load("Map01");
   HoldWithSuper(game, SuperType::Super06, 0);
-  P1(game)->Super();
-  ASSERT_TRUE(RunUntil(game, [&] { return Flying(game); }, 20));
+  ASSERT_TRUE(Release(game));
   engine::SceneObject* decoy = game.Scene().FindWithTag("DiscShadow");
   ASSERT_NE(decoy, nullptr);
   const engine::ObjectId id = decoy->Id();
