@@ -108,6 +108,7 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   void PlayAnimation(const char* state);
   void SetAnimationOn(bool on);
   void ReleaseBall(bool isLifted, float soundRate);
+  void PlayThrowSound(float rate);
   void SpawnCatchEffect();
   void ShowStreak();
 

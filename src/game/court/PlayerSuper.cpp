@@ -6,9 +6,7 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/SuperBehavior.h"
-#include "game/match/GameManagerBehavior.h"
 #include "game/match/PunchlineBehavior.h"
-#include "game/state/CustomAudio.h"
 #include "game/state/PunchlinesData.h"
 
 namespace game {
@@ -82,9 +80,7 @@ void PlayerBehavior::Punchline() {
 void PlayerBehavior::SuperAfterDelay() {
   engine::Scene& scene = GetScene();
   SuperBehavior::SpawnReleaseBurst(scene, Player);
-  if (engine::SceneObject* gmo = scene.Get(_gameManager); gmo && !gmo->IsDestroyed())
-    if (auto* gm = gmo->Get<GameManagerBehavior>(); gm && gm->ThrowAudioFileID != 0)
-      CustomAudio::PlayEffect(Svc(), gm->ThrowAudioFileID, 1);
+  PlayThrowSound(1);
 
   engine::SceneObject* ballObject = scene.Get(Ball);
   BallBehavior* disc = ballObject && !ballObject->IsDestroyed() ? ballObject->Get<BallBehavior>() : nullptr;

@@ -170,10 +170,15 @@ void PlayerBehavior::Lift() {
 void PlayerBehavior::ThrowBallAfterDelay() { ReleaseBall(false, 1.0f); }
 void PlayerBehavior::LiftBallAfterDelay() { ReleaseBall(true, 0.65f); }
 
-void PlayerBehavior::ReleaseBall(bool isLifted, float soundRate) {
+// The sound identifiers belong to the match controller, which loaded them.
+void PlayerBehavior::PlayThrowSound(float rate) {
   if (engine::SceneObject* gmo = GetScene().Get(_gameManager); gmo && !gmo->IsDestroyed())
     if (auto* gm = gmo->Get<GameManagerBehavior>(); gm && gm->ThrowAudioFileID != 0)
-      CustomAudio::PlayEffect(Svc(), gm->ThrowAudioFileID, soundRate);
+      CustomAudio::PlayEffect(Svc(), gm->ThrowAudioFileID, rate);
+}
+
+void PlayerBehavior::ReleaseBall(bool isLifted, float soundRate) {
+  PlayThrowSound(soundRate);
   BallBehavior* disc = DiscOf(GetScene(), Ball);
   // a second press, or a disc that has since gone to someone else, throws nothing
   if (!disc || disc->IsThrownBy != CurrentPlayer::None || disc->CurrentPlayer != Player) return;
