@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Services.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/court/AI.h"
 #include "game/court/PlayerBehavior.h"
 #include "support/TestGame.h"
@@ -47,6 +48,36 @@ TEST(ComputerMatch, PlayerOneIsTheComputersOnlyInADuel) {
       EXPECT_EQ(p2->Enabled(), c.p2Computer);
     }
   }
+}
+
+// The in-match switch hands a human's side to the computer and back: F1 (the "AiP1" key) lights
+// the switch, and the computer serves the disc that player one was left holding.
+TEST(ComputerMatch, TheSwitchHandsPlayerOneToTheComputerAndBack) {
+  TestGame game({{"Opponent", 0}, {"Difficulty", 2}});
+  game.Load("Map01");
+  game.Run(3);
+  auto* p1 = game.Get<game::PlayerBehavior>("PlayerOne");
+  game::AI* ai = game.Get<game::AI>("PlayerOne");
+  ASSERT_TRUE(p1->HasTheDisc);
+  ASSERT_FALSE(ai->Enabled());
+  game.Run(60);
+  EXPECT_TRUE(p1->HasTheDisc) << "nobody at the keys: the serve waits";
+
+  game.Press("AiP1");
+  game.Run(1);
+  game.Release("AiP1");
+  game.Run(1);
+  EXPECT_TRUE(ai->Enabled());
+  EXPECT_TRUE(game.Find("AiP1")->Get<engine::SpriteRenderer>()->Enabled()) << "the switch is lit";
+  game.RunSeconds(1);
+  EXPECT_FALSE(p1->HasTheDisc) << "the computer served";
+
+  game.Press("AiP1");
+  game.Run(1);
+  game.Release("AiP1");
+  game.Run(1);
+  EXPECT_FALSE(ai->Enabled());
+  EXPECT_FALSE(game.Find("AiP1")->Get<engine::SpriteRenderer>()->Enabled());
 }
 
 }  // namespace
