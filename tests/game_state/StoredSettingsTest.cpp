@@ -86,6 +86,21 @@ TEST(StoredSettingsTest, UsableValuesAreKeptSilently) {
   }
 }
 
+// A first start has nothing stored: every reader takes its default without a word.
+TEST(StoredSettingsTest, NeverStoredKeysTakeTheirDefaultsSilently) {
+  Harness h;
+  EXPECT_EQ(game::ReadGameMode(h.svc), game::GameMode::Duel);
+  EXPECT_EQ(game::ReadOpponent(h.svc), game::Opponent::Player);
+  EXPECT_EQ(game::ReadMaxScore(h.svc), 12);
+  EXPECT_EQ(game::ReadMaxSets(h.svc), 2);
+  const int drawn = game::ReadCharacter(h.svc, 1);
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 6);
+  EXPECT_EQ(game::ReadSelectedMap(h.svc, 3), 3);
+  EXPECT_TRUE(game::ReadSwitch(h.svc, game::keys::Ads));
+  EXPECT_TRUE(h.logLines.empty()) << h.logLines.front();
+}
+
 TEST(StoredSettingsTest, CharacterReadsItsOwnPlayersKey) {
   Harness h;
   h.store->SetInt(game::keys::P1Character, 4);

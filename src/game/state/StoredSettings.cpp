@@ -16,7 +16,10 @@ int StoredInt(const engine::Services& svc, const std::string& key, int defaultVa
   return svc.store ? svc.store->GetInt(key, defaultValue) : defaultValue;
 }
 
+// Only a value that was stored and cannot be used is worth a line; a key never written (a
+// first start) simply takes its default.
 void LogFallback(const engine::Services& svc, const std::string& key, int value, int used) {
+  if (!svc.store || !svc.store->HasKey(key)) return;
   svc.Log("settings: stored " + key + " = " + std::to_string(value) + " is not usable, using " +
           std::to_string(used));
 }
