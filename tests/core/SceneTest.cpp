@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class Probe : public ComponentOf<Probe> {
 class TableFactory : public ObjectFactory {
  public:
   std::map<std::string, std::vector<std::string>> scenes;
+  std::set<std::string> missing;  // templates the content lacks
   SceneObject* BuildTemplate(Scene& scene, const std::string& path) override {
     SceneObject& o = scene.CreateObject(path);
     o.Add<Probe>();
@@ -48,7 +50,7 @@ class TableFactory : public ObjectFactory {
     for (auto& n : scenes[name]) scene.CreateObject(n).Add<Probe>();
   }
   bool HasScene(const std::string& n) const override { return scenes.count(n) != 0; }
-  bool HasTemplate(const std::string&) const override { return true; }
+  bool HasTemplate(const std::string& path) const override { return missing.count(path) == 0; }
 };
 
 struct World {
@@ -185,6 +187,19 @@ TEST(Scene, SceneChangeKeepsSurvivorsAndNotifiesBeforeStart) {
   w.log.clear();
   w.Frame();
   EXPECT_EQ(w.log, (std::vector<std::string>{"New1 start", "New2 start"}));
+}
+
+// Optional effects: a template the content lacks, an empty path or no factory give nothing.
+TEST(Scene, TryInstantiateGivesNullForWhatCannotBeBuilt) {
+  World w;
+  w.factory.missing.insert("Prefabs/Gone");
+  EXPECT_EQ(w.scene->TryInstantiate("Prefabs/Gone"), nullptr);
+  EXPECT_EQ(w.scene->TryInstantiate("", {1, 2, 0}, {}), nullptr);
+  SceneObject* o = w.scene->TryInstantiate("Prefabs/Disc", {1, 2, 0}, {0, 0, 90});
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Position(), (Vec3{1, 2, 0}));
+  w.scene->SetFactory(nullptr);
+  EXPECT_EQ(w.scene->TryInstantiate("Prefabs/Disc"), nullptr);
 }
 
 TEST(Scene, CopyClonesComponentsAndChildren) {

@@ -61,6 +61,16 @@ SceneObject* Scene::Instantiate(const std::string& resourcePath, Vec3 position, 
   return root;
 }
 
+SceneObject* Scene::TryInstantiate(const std::string& resourcePath) {
+  if (resourcePath.empty() || !factory_ || !factory_->HasTemplate(resourcePath)) return nullptr;
+  return Instantiate(resourcePath);
+}
+
+SceneObject* Scene::TryInstantiate(const std::string& resourcePath, Vec3 position, Vec3 euler) {
+  if (resourcePath.empty() || !factory_ || !factory_->HasTemplate(resourcePath)) return nullptr;
+  return Instantiate(resourcePath, position, euler);
+}
+
 SceneObject* Scene::Copy(const SceneObject& original) {
   std::function<SceneObject&(const SceneObject&, SceneObject*)> copy = [&](const SceneObject& src,
                                                                            SceneObject* parent) -> SceneObject& {

@@ -41,6 +41,10 @@ class Scene {
   SceneObject& CreateObject(const std::string& name, SceneObject* parent = nullptr);
   SceneObject* Instantiate(const std::string& resourcePath);
   SceneObject* Instantiate(const std::string& resourcePath, Vec3 position, Vec3 euler);
+  // Null instead of an error when there is no content factory or no template by that path
+  // (an empty path included): for optional effects that content may leave out.
+  SceneObject* TryInstantiate(const std::string& resourcePath);
+  SceneObject* TryInstantiate(const std::string& resourcePath, Vec3 position, Vec3 euler);
   SceneObject* Copy(const SceneObject& original);
   void Destroy(ObjectId id);
   void Destroy(SceneObject* o);

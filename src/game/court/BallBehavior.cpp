@@ -179,8 +179,7 @@ void BallBehavior::CanSetGravity() { _gravityIsSet = false; }
 
 void BallBehavior::LayMark(const engine::TemplateRef& mark, bool copySprite) {
   engine::Scene& scene = GetScene();
-  if (!mark || !scene.Factory() || !scene.Factory()->HasTemplate(mark.path)) return;
-  engine::SceneObject* o = scene.Instantiate(mark.path, Object().Position(), Object().Euler());
+  engine::SceneObject* o = scene.TryInstantiate(mark.path, Object().Position(), Object().Euler());
   if (!o || !copySprite) return;
   auto* theirs = o->Get<engine::SpriteRenderer>();
   auto* mine = Object().Get<engine::SpriteRenderer>();
@@ -201,8 +200,7 @@ void BallBehavior::InstantiateQuickEffect() {
 
 void BallBehavior::InstantiatePredictionDisc(engine::Vec2 direction, float customSpeed) {
   engine::Scene& scene = GetScene();
-  if (!scene.Factory() || !scene.Factory()->HasTemplate("Prefabs/PredictionDisc")) return;
-  engine::SceneObject* o = scene.Instantiate("Prefabs/PredictionDisc");
+  engine::SceneObject* o = scene.TryInstantiate("Prefabs/PredictionDisc");
   if (!o) return;
   o->SetPosition(Object().Position());
   if (auto* body = o->Get<engine::RigidBody2D>())

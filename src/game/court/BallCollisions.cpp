@@ -258,9 +258,7 @@ void BallBehavior::DisableQuickThrow() {
 
 engine::SceneObject* BallBehavior::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 position,
                                                engine::Vec3 euler) {
-  engine::Scene& scene = GetScene();
-  if (!effect || !scene.Factory() || !scene.Factory()->HasTemplate(effect.path)) return nullptr;
-  return scene.Instantiate(effect.path, position, euler);
+  return GetScene().TryInstantiate(effect.path, position, euler);
 }
 
 }  // namespace game

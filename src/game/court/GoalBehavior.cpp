@@ -62,15 +62,12 @@ void GoalBehavior::Freeze() {
   IsFrozen = true;
   Object().SetTag("FrozenWall");
   if (engine::SpriteRenderer* s = SpriteView(); s && FrozenStateSprite) s->Sprite = FrozenStateSprite;
-  engine::Scene& scene = GetScene();
-  if (scene.Factory() && scene.Factory()->HasTemplate("Prefabs/FreezeEffect01")) {
-    if (engine::SceneObject* fx = scene.Instantiate("Prefabs/FreezeEffect01")) {
-      fx->SetPosition(Object().Position());
-      if (Player == CurrentPlayer::PlayerTwo) {
-        engine::Vec3 e = fx->LocalEuler();
-        e.x += 180;
-        fx->SetLocalEuler(e);
-      }
+  if (engine::SceneObject* fx = GetScene().TryInstantiate("Prefabs/FreezeEffect01")) {
+    fx->SetPosition(Object().Position());
+    if (Player == CurrentPlayer::PlayerTwo) {
+      engine::Vec3 e = fx->LocalEuler();
+      e.x += 180;
+      fx->SetLocalEuler(e);
     }
   }
   StoreFrozen(1);

@@ -44,12 +44,10 @@ void PlayerBehavior::Start() {
   ConsecutiveHit = 0;
 
   // The silhouette that follows the character.
-  if (GetScene().Factory() && GetScene().Factory()->HasTemplate("Prefabs/MimicShadow")) {
-    if (engine::SceneObject* mimic =
-            GetScene().Instantiate("Prefabs/MimicShadow", Object().Position(), Object().Euler())) {
-      _mimicShadow = mimic->Id();
-      if (auto* m = mimic->Get<MimicShadow>()) m->LinkedObject = Id();
-    }
+  if (engine::SceneObject* mimic =
+          GetScene().TryInstantiate("Prefabs/MimicShadow", Object().Position(), Object().Euler())) {
+    _mimicShadow = mimic->Id();
+    if (auto* m = mimic->Get<MimicShadow>()) m->LinkedObject = Id();
   }
   _canMoveToNet = settings.mode == GameMode::Duel || settings.mode == GameMode::Catch ||
                   settings.mode == GameMode::Tournament;
@@ -208,15 +206,11 @@ void PlayerBehavior::Dash() {
   Invoke("ResetDash", _dashCooldown, &PlayerBehavior::ResetDash);
 
   engine::Scene& scene = GetScene();
-  if (DashEffect && scene.Factory() && scene.Factory()->HasTemplate(DashEffect.path)) {
-    Vec3 e = Object().Euler();
-    e.z += 180;
-    scene.Instantiate(DashEffect.path, Object().Position(), e);
-  }
-  if (DashEffectParticles && scene.Factory() && scene.Factory()->HasTemplate(DashEffectParticles.path)) {
-    if (engine::SceneObject* fx = scene.Instantiate(DashEffectParticles.path, Object().Position(), Object().Euler()))
-      if (auto* effect = fx->Get<EffectBehavior>()) effect->ObjectToFollow = Id();
-  }
+  Vec3 behind = Object().Euler();
+  behind.z += 180;
+  scene.TryInstantiate(DashEffect.path, Object().Position(), behind);
+  if (engine::SceneObject* fx = scene.TryInstantiate(DashEffectParticles.path, Object().Position(), Object().Euler()))
+    if (auto* effect = fx->Get<EffectBehavior>()) effect->ObjectToFollow = Id();
 }
 
 void PlayerBehavior::AlterDashSpeed(float distance, float start, float end, float currentPos, bool vertical) {

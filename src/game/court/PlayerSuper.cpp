@@ -13,15 +13,6 @@ namespace game {
 
 using engine::Vec3;
 
-namespace {
-
-engine::SceneObject* Spawn(engine::Scene& scene, const std::string& path, Vec3 position, Vec3 euler) {
-  if (path.empty() || !scene.Factory() || !scene.Factory()->HasTemplate(path)) return nullptr;
-  return scene.Instantiate(path, position, euler);
-}
-
-}  // namespace
-
 void PlayerBehavior::CastSP() {
   if (IsEngaging || SPCooldown > 0) return;
   IsCastingSP = true;
@@ -32,7 +23,7 @@ void PlayerBehavior::CastSP() {
   SetOrientation(false);
   SetAnimationOn(false);
   if (engine::SpriteRenderer* s = CurrentSprite(); s && SPSprite) s->Sprite = SPSprite;
-  Spawn(GetScene(), CastSPEffect.path, Object().Position(), Object().Euler());
+  GetScene().TryInstantiate(CastSPEffect.path, Object().Position(), Object().Euler());
 }
 
 void PlayerBehavior::ResetCastSP() {
@@ -61,7 +52,7 @@ void PlayerBehavior::Super() {
 
 void PlayerBehavior::Punchline() {
   engine::Scene& scene = GetScene();
-  engine::SceneObject* shout = Spawn(scene, "Prefabs/Punchline", Object().Position(), Object().Euler());
+  engine::SceneObject* shout = scene.TryInstantiate("Prefabs/Punchline", Object().Position(), Object().Euler());
   if (!shout) return;
   if (engine::SceneObject* canvas = scene.Find("Canvas")) shout->SetParent(canvas);
   shout->SetPosition(Object().Position());
@@ -96,7 +87,7 @@ void PlayerBehavior::SuperAfterDelay() {
     }
   }
   _throwAngle = 0;
-  if (engine::SceneObject* glow = Spawn(scene, CastSPEffect.path, Object().Position(), Object().Euler()))
+  if (engine::SceneObject* glow = scene.TryInstantiate(CastSPEffect.path, Object().Position(), Object().Euler()))
     if (auto* s = glow->Get<engine::SpriteRenderer>()) s->Tint = SuperColor;
 }
 

@@ -79,13 +79,11 @@ void PlayerBehavior::CatchTheDisc() {
 
 void PlayerBehavior::ShowStreak() {
   engine::Scene& scene = GetScene();
-  if (ConsecutiveHitEffect && scene.Factory() && scene.Factory()->HasTemplate(ConsecutiveHitEffect.path)) {
-    if (engine::SceneObject* fx = scene.Instantiate(ConsecutiveHitEffect.path)) {
-      if (engine::SceneObject* canvas = scene.Find("Canvas")) fx->SetParent(canvas);
-      fx->SetPosition(Object().Position());
-      if (engine::SceneObject* label = fx->Child(0))
-        if (auto* streak = label->Get<ConsecutiveHitBehavior>()) streak->Number = ConsecutiveHit;
-    }
+  if (engine::SceneObject* fx = scene.TryInstantiate(ConsecutiveHitEffect.path)) {
+    if (engine::SceneObject* canvas = scene.Find("Canvas")) fx->SetParent(canvas);
+    fx->SetPosition(Object().Position());
+    if (engine::SceneObject* label = fx->Child(0))
+      if (auto* streak = label->Get<ConsecutiveHitBehavior>()) streak->Number = ConsecutiveHit;
   }
   ++ConsecutiveHit;
 }
@@ -94,8 +92,7 @@ void PlayerBehavior::TriggerCatch() { SpawnCatchEffect(); }
 
 void PlayerBehavior::SpawnCatchEffect() {
   engine::Scene& scene = GetScene();
-  if (!CatchEffect || !scene.Factory() || !scene.Factory()->HasTemplate(CatchEffect.path)) return;
-  engine::SceneObject* fx = scene.Instantiate(CatchEffect.path);
+  engine::SceneObject* fx = scene.TryInstantiate(CatchEffect.path);
   if (!fx) return;
   fx->SetPosition(Object().Position());
   if (Player == CurrentPlayer::PlayerTwo) fx->SetEuler({0, 0, 180});

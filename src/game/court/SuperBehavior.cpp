@@ -120,9 +120,7 @@ void SuperBehavior::InstantiateSuperEffect() {
   BallBehavior* disc = Disc();
   if (!disc || disc->IsThrownBy == CurrentPlayer::None) return;
   const engine::TemplateRef& mark = _overridenEffect ? _overridenEffect : Effect;
-  engine::Scene& scene = GetScene();
-  if (mark && scene.Factory() && scene.Factory()->HasTemplate(mark.path))
-    scene.Instantiate(mark.path, disc->Object().Position(), disc->Object().Euler());
+  GetScene().TryInstantiate(mark.path, disc->Object().Position(), disc->Object().Euler());
   Invoke("InstantiateSuperEffect", _superEffectDelay, &SuperBehavior::InstantiateSuperEffect);
 }
 
@@ -208,8 +206,7 @@ void SuperBehavior::ShadowThrow(Vec2 direction, CurrentPlayer throwingPlayer, fl
 }
 
 void SuperBehavior::SpawnReleaseBurst(engine::Scene& scene, CurrentPlayer thrower) {
-  if (!scene.Factory() || !scene.Factory()->HasTemplate("Prefabs/SuperEffectParticles01")) return;
-  engine::SceneObject* burst = scene.Instantiate("Prefabs/SuperEffectParticles01");
+  engine::SceneObject* burst = scene.TryInstantiate("Prefabs/SuperEffectParticles01");
   if (!burst || thrower != CurrentPlayer::PlayerTwo) return;
   const engine::Vec3 p = burst->Position();
   burst->SetPosition({p.x, -p.y, 0});

@@ -10,13 +10,6 @@ namespace game {
 
 namespace {
 
-// Instantiates a template where it says; null when the content lacks it, so that a missing
-// piece leaves a gap instead of stopping the celebration.
-engine::SceneObject* Spawn(engine::Scene& scene, const std::string& path) {
-  if (!scene.Factory() || !scene.Factory()->HasTemplate(path)) return nullptr;
-  return scene.Instantiate(path);
-}
-
 // Moves a piece laid out for the bottom half over to the top half, reading from the top.
 void MirrorToTop(engine::SceneObject* o, float yOffset) {
   if (!o) return;
@@ -30,12 +23,12 @@ void MirrorToTop(engine::SceneObject* o, float yOffset) {
 
 engine::Routine GameManagerBehavior::DonutCelebration() {
   engine::Scene& scene = GetScene();
-  engine::SceneObject* particles = Spawn(scene, "Prefabs/VictoryEffectParticles01");
+  engine::SceneObject* particles = scene.TryInstantiate("Prefabs/VictoryEffectParticles01");
   if (!_isWinner) MirrorToTop(particles, 0);
   for (int i = 1; i <= 7; ++i) {
     const std::string number = std::string(i < 10 ? "0" : "") + std::to_string(i);
-    engine::SceneObject* piece = Spawn(scene, std::string("Prefabs/DonutCelebration") + number);
-    engine::SceneObject* shadow = Spawn(scene, std::string("Prefabs/DonutShadowCelebration") + number);
+    engine::SceneObject* piece = scene.TryInstantiate(std::string("Prefabs/DonutCelebration") + number);
+    engine::SceneObject* shadow = scene.TryInstantiate(std::string("Prefabs/DonutShadowCelebration") + number);
     if (!_isWinner) {
       MirrorToTop(piece, 0);
       // turned over, the shadow would land above its piece: mirroring it about a line 0.1

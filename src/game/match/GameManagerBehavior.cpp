@@ -177,13 +177,11 @@ void GameManagerBehavior::StartChallenge() {
   switch (_settings.mode) {
     case GameMode::Target: _challengeScoreCount = -1; break;
     case GameMode::Catch:
-      if (scene.Factory() && scene.Factory()->HasTemplate("Prefabs/Launcher")) {
-        if (engine::SceneObject* launcher = scene.Instantiate("Prefabs/Launcher")) {
-          engine::Vec3 p = launcher->Position();
-          launcher->SetPosition({-5, p.y, p.z});
-          launcher->SetName("Launcher");
-          _launcher = launcher->Id();
-        }
+      if (engine::SceneObject* launcher = scene.TryInstantiate("Prefabs/Launcher")) {
+        engine::Vec3 p = launcher->Position();
+        launcher->SetPosition({-5, p.y, p.z});
+        launcher->SetName("Launcher");
+        _launcher = launcher->Id();
       }
       retag("GoalTop01");
       retag("GoalTop02");
@@ -211,12 +209,11 @@ engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, 
       s->Sprite = CharactersSprites[c];
 
   const std::string path = "Prefabs/Player" + TwoDigits(c);
-  if (!scene.Factory() || !scene.Factory()->HasTemplate(path)) {
+  engine::SceneObject* character = scene.TryInstantiate(path);
+  if (!character) {
     Svc().Log("match: no character template " + path);
     return nullptr;
   }
-  engine::SceneObject* character = scene.Instantiate(path);
-  if (!character) return nullptr;
   const float s = player == CurrentPlayer::PlayerTwo ? 1.0f : -1.0f;
   character->SetPosition({s * 0.075f, s * 1.805f, 0});
   if (player == CurrentPlayer::PlayerTwo) character->SetLocalEuler({0, 0, 180});
@@ -272,12 +269,12 @@ void GameManagerBehavior::DestroyP2Objects() {
 void GameManagerBehavior::CreateWall() {
   engine::Scene& scene = GetScene();
   const std::string path = "Prefabs/TrainingWall" + TwoDigits(_settings.selectedMap);
-  if (!scene.Factory() || !scene.Factory()->HasTemplate(path)) {
+  engine::SceneObject* wall = scene.TryInstantiate(path);
+  if (!wall) {
     Svc().Log("match: no training wall template " + path);
     return;
   }
-  engine::SceneObject* wall = scene.Instantiate(path);
-  if (!wall || !IsHowToPlay) return;
+  if (!IsHowToPlay) return;
   // the tutorial's wall is there but not seen
   if (auto* s = wall->Get<engine::SpriteRenderer>()) s->Tint = {1, 1, 1, 0};
   wall->SetPosition({0, 2.7f, 0});
@@ -327,14 +324,12 @@ void GameManagerBehavior::PlaceBall() {
   PlayerBehavior* serverBehavior = server ? server->Get<PlayerBehavior>() : nullptr;
   if (serverBehavior) serverBehavior->IsEngaging = true;
 
-  if (Ball && scene.Factory() && scene.Factory()->HasTemplate(Ball.path)) {
-    if (engine::SceneObject* disc = scene.Instantiate(Ball.path)) {
-      disc->SetPosition({0, -4, 0});
-      disc->SetName("Ball");
-      if (serverBehavior) {
-        serverBehavior->Ball = disc->Id();
-        if (auto* b = disc->Get<BallBehavior>()) b->CurrentPlayer = serverBehavior->Player;
-      }
+  if (engine::SceneObject* disc = scene.TryInstantiate(Ball.path)) {
+    disc->SetPosition({0, -4, 0});
+    disc->SetName("Ball");
+    if (serverBehavior) {
+      serverBehavior->Ball = disc->Id();
+      if (auto* b = disc->Get<BallBehavior>()) b->CurrentPlayer = serverBehavior->Player;
     }
   } else {
     Svc().Log("match: no disc template '" + Ball.path + "'");
