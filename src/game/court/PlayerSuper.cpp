@@ -6,6 +6,7 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/SuperBehavior.h"
+#include "game/match/MatchLookup.h"
 #include "game/match/PunchlineBehavior.h"
 #include "game/state/PunchlinesData.h"
 
@@ -73,8 +74,7 @@ void PlayerBehavior::SuperAfterDelay() {
   SuperBehavior::SpawnReleaseBurst(scene, Player);
   PlayThrowSound(1);
 
-  engine::SceneObject* ballObject = scene.Get(Ball);
-  BallBehavior* disc = ballObject && !ballObject->IsDestroyed() ? ballObject->Get<BallBehavior>() : nullptr;
+  BallBehavior* disc = LiveDisc(scene, Ball);
   if (disc && disc->IsThrownBy != CurrentPlayer::None) return;  // it flies already
   // a disc that has since gone to someone else is not this character's to throw
   if (disc && disc->CurrentPlayer == Player) {

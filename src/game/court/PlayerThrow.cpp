@@ -18,15 +18,6 @@ namespace game {
 
 using engine::Vec3;
 
-namespace {
-
-BallBehavior* DiscOf(const engine::Scene& scene, engine::ObjectId id) {
-  engine::SceneObject* o = scene.Get(id);
-  return o && !o->IsDestroyed() ? o->Get<BallBehavior>() : nullptr;
-}
-
-}  // namespace
-
 engine::SceneObject* PlayerBehavior::GetBall() const {
   for (engine::SceneObject* o : GetScene().FindAllWithTag("Disc"))
     if (auto* b = o->Get<BallBehavior>(); b && b->CurrentPlayer == Player) return o;
@@ -36,7 +27,7 @@ engine::SceneObject* PlayerBehavior::GetBall() const {
 void PlayerBehavior::CatchTheDisc() {
   Vec3 p = Object().Position();
   if (std::fabs(p.x) > 2) Object().SetPosition({0, p.y, 0});
-  BallBehavior* disc = DiscOf(GetScene(), Ball);
+  BallBehavior* disc = LiveDisc(GetScene(), Ball);
   if (!disc) return;
 
   // the pick-up of a served disc is no catch: no flash, squash, push or super progress
@@ -176,7 +167,7 @@ void PlayerBehavior::PlayThrowSound(float rate) {
 
 void PlayerBehavior::ReleaseBall(bool isLifted, float soundRate) {
   PlayThrowSound(soundRate);
-  BallBehavior* disc = DiscOf(GetScene(), Ball);
+  BallBehavior* disc = LiveDisc(GetScene(), Ball);
   // a second press, or a disc that has since gone to someone else, throws nothing
   if (!disc || disc->IsThrownBy != CurrentPlayer::None || disc->CurrentPlayer != Player) return;
   ShowStandingSprite();  // the disc leaves the hand
@@ -188,7 +179,7 @@ void PlayerBehavior::CheckIfNextBall() {
   while (!NextBalls.empty()) {
     const engine::ObjectId next = NextBalls.front();
     NextBalls.erase(NextBalls.begin());
-    BallBehavior* disc = DiscOf(GetScene(), next);
+    BallBehavior* disc = LiveDisc(GetScene(), next);
     if (!disc) continue;  // a queued disc that ended meanwhile
     HasTheDisc = false;
     IsDoingSP = false;

@@ -18,10 +18,7 @@ namespace game {
 
 using engine::Vec2;
 
-BallBehavior* SuperBehavior::Disc() const {
-  engine::SceneObject* o = GetScene().Get(_ball);
-  return o && !o->IsDestroyed() ? o->Get<BallBehavior>() : nullptr;
-}
+BallBehavior* SuperBehavior::Disc() const { return LiveDisc(GetScene(), _ball); }
 
 template <class Fn>
 auto SuperBehavior::Hook(Fn fn) const {

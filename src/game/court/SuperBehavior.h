@@ -47,9 +47,6 @@ class SuperBehavior : public engine::ComponentOf<SuperBehavior> {
   bool PanzerBounce();
   void ResetSuperEffectDelay();
 
-  engine::ObjectId ShadowDisc() const { return _shadow; }
-  float CustomSpeed() const { return _customSpeed; }
-
  private:
   BallBehavior* Disc() const;
   // The disc's hooks reach this component through its object, so a hook that outlives the

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/court/BallBehavior.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/state/StoredSettings.h"
 
@@ -21,6 +22,11 @@ GameManagerBehavior* FindGameManager(const engine::Scene& scene) {
 engine::SceneObject* FindCharacter(const engine::Scene& scene, CurrentPlayer player) {
   if (player == CurrentPlayer::None) return nullptr;
   return scene.Find(ToString(player));
+}
+
+BallBehavior* LiveDisc(const engine::Scene& scene, engine::ObjectId id) {
+  engine::SceneObject* o = scene.Get(id);
+  return o && !o->IsDestroyed() ? o->Get<BallBehavior>() : nullptr;
 }
 
 MatchSettings SettingsOf(const engine::Component& asking) {

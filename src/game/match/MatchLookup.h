@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/ObjectId.h"
 #include "game/state/Enums.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ class SceneObject;
 
 namespace game {
 
+class BallBehavior;
 class GameManagerBehavior;
 
 // Lookups shared by the court's components.
@@ -19,6 +21,8 @@ std::string TwoDigits(int n);  // 3 -> "03"
 GameManagerBehavior* FindGameManager(const engine::Scene& scene);
 // "PlayerOne" / "PlayerTwo" by side; null for None or a missing character.
 engine::SceneObject* FindCharacter(const engine::Scene& scene, CurrentPlayer player);
+// The disc behind a handle, or null once it has ended (even within the frame it ended in).
+BallBehavior* LiveDisc(const engine::Scene& scene, engine::ObjectId id);
 
 // The match settings as the controller read them at set-up (so a bad stored value is
 // reported once); read through the checked readers when there is no controller.
