@@ -147,8 +147,7 @@ bool BallBehavior::TryCounterSuper(engine::Vec2 direction, game::CurrentPlayer t
   engine::SceneObject* thrower = FindCharacter(scene, throwingPlayer);
   auto* super = thrower ? thrower->Get<SuperBehavior>() : nullptr;
   if (!super) return false;
-  if (engine::SceneObject* screen = scene.Find("ScreenEffects"))
-    if (auto* a = screen->Get<engine::Animator>()) a->Play("ScreenEffects01");
+  SuperBehavior::FlashScreen(scene);
   SuperBehavior::SpawnReleaseBurst(scene, throwingPlayer);
   const engine::Vec2 forward{0, throwingPlayer == game::CurrentPlayer::PlayerTwo ? -1.0f : 1.0f};
   super->LaunchSuper(direction, throwingPlayer, addedPower, forward, Id(), SuperId, LastSuperEffect);

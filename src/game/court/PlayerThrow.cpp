@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/PlayerBehavior.h"
+#include "game/court/SuperBehavior.h"
 #include "game/match/ConsecutiveHitBehavior.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/match/MatchLookup.h"
@@ -61,8 +62,7 @@ void PlayerBehavior::CatchTheDisc() {
   SetOrientation(false);
 
   if (IsCastingSP) {
-    if (engine::SceneObject* screen = GetScene().Find("ScreenEffects"))
-      if (auto* a = screen->Get<engine::Animator>()) a->Play("ScreenEffects01");
+    SuperBehavior::FlashScreen(GetScene());
     IsDoingSP = true;
   }
   if (_isAgainstWall) ShowStreak();

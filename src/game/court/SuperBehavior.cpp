@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -210,6 +211,11 @@ void SuperBehavior::SpawnReleaseBurst(engine::Scene& scene, CurrentPlayer throwe
   engine::Vec3 e = burst->Euler();
   e.x += 180;
   burst->SetEuler(e);
+}
+
+void SuperBehavior::FlashScreen(const engine::Scene& scene) {
+  if (engine::SceneObject* screen = scene.Find("ScreenEffects"))
+    if (auto* a = screen->Get<engine::Animator>()) a->Play("ScreenEffects01");
 }
 
 void SuperBehavior::ResetSuperEffectDelay() { _superEffectDelay = _baseSuperEffectDelay; }

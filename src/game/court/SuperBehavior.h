@@ -36,6 +36,8 @@ class SuperBehavior : public engine::ComponentOf<SuperBehavior> {
   void FreezeGoals();
   // The burst over the thrower's half when a super leaves the hand (mirrored for player two).
   static void SpawnReleaseBurst(engine::Scene& scene, CurrentPlayer thrower);
+  // The whole-screen flash of a super made ready or answered.
+  static void FlashScreen(const engine::Scene& scene);
 
   engine::Vec2 ExtremeFromCurrentDirection() const;
   engine::Vec2 OnlySideFromCurrentDirection() const;
