@@ -83,6 +83,61 @@ TEST(ResumedMatch, SavedServerThatIsNotOnTheCourtFallsBackToPlayerOne) {
   EXPECT_EQ(game.Get<game::BallBehavior>("Ball")->CurrentPlayer, game::CurrentPlayer::PlayerOne);
 }
 
+struct ResumeCase {
+  const char* what;
+  int p1, p2, sets1, sets2;
+  int sets1After, sets2After;  // once the resumed match has settled what its saved score decides
+  const char* winner;          // "" while the match goes on
+};
+
+// A match can be saved between a set's last point and its set check (a kill in those
+// seconds): resumed, it settles that set before anything else is played.
+TEST(ResumedMatch, SettlesTheSetItsSavedScoreDecidesBeforePlayGoesOn) {
+  const ResumeCase cases[] = {
+      {"a winning score not yet counted as a set", 12, 9, 0, 0, 1, 0, ""},
+      {"the set that wins the match", 9, 13, 1, 1, 1, 2, "p2"},
+      {"level past the mark: a set each", 12, 12, 0, 1, 1, 2, "p2"},
+      {"short of the mark: nothing to settle", 11, 9, 1, 0, 1, 0, ""},
+      {"sets that already decide the match", 0, 0, 2, 0, 2, 0, "p1"},
+  };
+  for (const ResumeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game({{"Opponent", 0},
+                   {"MaxScore", 12},
+                   {"MaxSets", 2},
+                   {"GameInProgress", 1},
+                   {"GameInProgressScoreP1", c.p1},
+                   {"GameInProgressScoreP2", c.p2},
+                   {"GameInProgressSetP1", c.sets1},
+                   {"GameInProgressSetP2", c.sets2}},
+                  {{"GameInProgressServingPlayerName", "PlayerTwo"}});
+    game.Load("Map01");
+    game.Run(2);
+    auto& report = game.E().Report().values;
+    EXPECT_EQ(report["score_p1"], std::to_string(c.p1)) << "the run report starts from the saved counts";
+    EXPECT_EQ(report["sets_p2"], std::to_string(c.sets2));
+
+    RunUntil(game, 7.2);
+    auto* gm = game.Get<game::GameManagerBehavior>("$GameManager");
+    EXPECT_EQ(gm->SetPlayerOne, c.sets1After);
+    EXPECT_EQ(gm->SetPlayerTwo, c.sets2After);
+    EXPECT_EQ(game.Store().GetInt("GameInProgressSetP1", -1), c.sets1After) << "the settled sets are saved";
+    EXPECT_EQ(game.Store().GetInt("GameInProgressSetP2", -1), c.sets2After);
+    const bool settled = c.sets1After != c.sets1 || c.sets2After != c.sets2;
+    if (settled) {
+      EXPECT_EQ(gm->ScorePlayerOne + gm->ScorePlayerTwo, 0) << "the next set starts at 0 : 0";
+    }
+    EXPECT_EQ(gm->GameEnded(), c.winner[0] != '\0');
+    if (c.winner[0] != '\0') {
+      EXPECT_EQ(report["winner"], c.winner);
+      EXPECT_EQ(Discs(game), 0u) << "no serve after the match is decided";
+    } else {
+      EXPECT_EQ(Discs(game), 1u) << "play goes on with one served disc";
+      EXPECT_EQ(game.Get<game::BallBehavior>("Ball")->CurrentPlayer, game::CurrentPlayer::PlayerTwo);
+    }
+  }
+}
+
 TEST(Serve, PlaceBallTwiceMakesOneDisc) {
   TestGame game;
   game.Load("Map01");
@@ -109,6 +164,8 @@ TEST(Serve, DiscLeavingTheCourtScoresForTheOtherSideWhoThenIsServed) {
   auto* gm = game.Get<game::GameManagerBehavior>("$GameManager");
   EXPECT_EQ(gm->ScorePlayerOne, 2);
   EXPECT_EQ(game.Store().GetInt("GameInProgressScoreP1", 0), 2);
+  EXPECT_EQ(game.Store().GetString("GameInProgressServingPlayerName", ""), "PlayerTwo")
+      << "the next server is saved with the point, not only when it serves";
   EXPECT_EQ(Discs(game), 0u);
   RunUntil(game, t0 + 1.4);
   EXPECT_EQ(NumberText(game, "ScoreP1-1"), "2");

@@ -292,7 +292,13 @@ void GameManagerBehavior::SetGameInProgressData() {
   StartRoutine(InitiateGameInProgressGoals());
   DisplaySets();
   Invoke("DisplayScores", 1.75, &GameManagerBehavior::DisplayScores);
-  Invoke("CheckIfGame", 4, &GameManagerBehavior::CheckIfGame);
+  ReportProgress();
+  // A match saved in the seconds between a set's last point and its set check must
+  // settle that set first, or play would go on past the winning score.
+  if (std::max(ScorePlayerOne, ScorePlayerTwo) >= _maxScore)
+    Invoke("CheckIfSet", 4, &GameManagerBehavior::CheckIfSet);
+  else
+    Invoke("CheckIfGame", 4, &GameManagerBehavior::CheckIfGame);
 }
 
 engine::Routine GameManagerBehavior::InitiateGameInProgressGoals() {
@@ -362,6 +368,8 @@ void GameManagerBehavior::NewBall(CurrentPlayer looser, int points, bool moreTha
     return;
   }
   _playerName = ToString(looser);  // the side that conceded serves next
+  // saved with the point, so that a match resumed before the next serve has the right server
+  if (Svc().store) Svc().store->SetString(keys::GameInProgressServingPlayerName, _playerName);
   if (looser == CurrentPlayer::PlayerOne) {
     ScorePlayerTwo = std::min(ScorePlayerTwo + points, 99);
     StoreInt(Svc(), keys::GameInProgressScoreP2, ScorePlayerTwo);
