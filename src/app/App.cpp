@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/RunStats.h"
+#include "app/StopSignal.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
@@ -94,8 +95,10 @@ int RunApp(const Options& o) {
     std::cout << "discduel " << engine::VersionString() << "\n";
     return 0;
   }
+  StopSignal::Install();
   std::string contentDir = o.content.empty() ? engine::BuiltInContentDir() : o.content;
-  if (!fs::is_directory(contentDir)) {
+  std::error_code contentError;
+  if (!fs::is_directory(contentDir, contentError)) {
     std::cerr << "discduel: content folder '" << contentDir << "' not found\n";
     return 2;
   }
@@ -203,6 +206,7 @@ int RunApp(const Options& o) {
     if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) return true;
     svc.audio->SetPaused(true);
     while (!(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) {
+      if (StopSignal::Requested()) return false;
       SDL_PumpEvents();
       SDL_Event e;
       if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return false;
@@ -212,6 +216,8 @@ int RunApp(const Options& o) {
     return true;
   };
 
+  // from here on a stop request waits for the end of the frame
+  StopSignal::SetImmediate(false);
   RunStats stats;
   const bool drawEveryFrame = !o.headless;
   auto frameStart = std::chrono::steady_clock::now();
@@ -222,6 +228,7 @@ int RunApp(const Options& o) {
       if (o.frames && frames >= *o.frames) break;
       if (o.untilMatchEnd && engine->Report().finished) break;
       if (svc.device && svc.device->QuitRequested()) break;
+      if (StopSignal::Requested()) break;
       if (!o.headless) {
         // pace real time to the 60 Hz game frame; a window that lost focus waits
         auto now = std::chrono::steady_clock::now();
@@ -264,9 +271,18 @@ int RunApp(const Options& o) {
     std::cerr << "discduel: " << e.what() << "\n";
     return 2;
   }
+  if (recorder) {
+    recordFile.close();
+    if (recordFile.fail()) {
+      std::cerr << "discduel: could not write the recording '" << o.record << "' (disk full?)\n";
+      return 1;
+    }
+  }
   if (o.stats) std::cout << StatsLine(*engine, stats) << "\n";
   engine.reset();
   SDL_Quit();
+  // stopped by a signal: say so in the exit code, as a killed program would
+  if (const int sig = StopSignal::Requested()) return 128 + sig;
   return 0;
 }
 

@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,5 +13,11 @@ int main(int argc, char** argv) {
     std::cerr << "discduel: " << parsed.error << "\n" << app::Usage();
     return 2;
   }
-  return app::RunApp(parsed.options);
+  try {
+    return app::RunApp(parsed.options);
+  } catch (const std::exception& e) {
+    // the last line of defence: whatever slipped through is one line, never an abort
+    std::cerr << "discduel: " << e.what() << "\n";
+    return 1;
+  }
 }

@@ -1,11 +1,16 @@
 // The program's command-line contract, run as a real child process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "ProgramRunner.h"
+#include "engine/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -82,4 +87,61 @@ TEST_F(Program, ContentFaultsNameFileAndLineAndExitTwo) {
   Result u = RunProgram("--headless --frames 1 --scene Map99" + Data());
   EXPECT_EQ(u.code, 2) << u.out;
   EXPECT_NE(u.out.find("Map99"), std::string::npos) << u.out;
+}
+
+// Arguments that name something unusable: one line, the right exit code, never an abort.
+TEST_F(Program, UnusablePathsAndFullDisksAreOneLineErrors) {
+  const std::string longName(300, 'a');
+  struct Case {
+    const char* what;
+    std::string args;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a content folder name too long", "--content " + longName, 2, "content folder"},
+      {"a recording on a full disk", "--record /dev/full", 1, "could not write the recording"},
+      {"a screenshot on a full disk", "--screenshot /dev/full", 1, "could not save the screenshot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Result r = RunProgram("--headless --frames 30" + Data() + " " + c.args);
+    EXPECT_EQ(r.code, c.code) << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("terminate called"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+  }
+}
+
+// SIGINT and SIGTERM stop the program whatever it is doing: starting up cold, or running
+// frames (then in order, with its stats line). Headless, nothing else would ever stop it.
+TEST_F(Program, StopsOnTermAndIntAtAnyMoment) {
+  const fs::path data = dir_ / "data";
+  const std::string args = "--headless --frames 100000000 --stats --data-dir " + data.string();
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE("signal " + std::to_string(sig) + " while starting");
+    fs::remove_all(data);  // a cold start: the pictures are made again
+    program_test::Child child = program_test::StartProgram(args);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(child.pid, sig);
+    Result r = program_test::WaitProgram(child, 20);
+    EXPECT_TRUE(r.code == 128 + sig || r.code == -sig) << r.code << ": " << r.out;
+  }
+  {
+    SCOPED_TRACE("SIGTERM while frames run");
+    program_test::Child child = program_test::StartProgram(args);
+    // the court's set-up marks a match in progress: from then on frames follow at once
+    bool running = false;
+    for (int i = 0; i < 400 && !running; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      running = fs::exists(data / "settings.db") &&
+                engine::SettingsStore::Open((data / "settings.db").string(), [](const std::string&) {})
+                        ->GetInt("GameInProgress", 0) == 1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(child.pid, SIGTERM);
+    Result r = program_test::WaitProgram(child, 20);
+    EXPECT_EQ(r.code, 128 + SIGTERM) << r.out;
+    EXPECT_NE(r.out.find("frames="), std::string::npos) << "the stats line of an orderly stop: " << r.out;
+  }
 }

@@ -53,6 +53,26 @@ TEST(InputStateTouch, FingersKeepTheOrderTheyWentDownIn) {
   EXPECT_EQ(ids(frames[4]), (std::vector<int>{2, 5}));
 }
 
+// A flood of touch ids (a broken driver, a hostile script) must not slow every frame:
+// past the cap a new finger is not seen, nor anything it does later.
+TEST(InputStateTouch, FingersPastTheCapAreIgnoredUntilOneLifts) {
+  std::string script;
+  const int cap = static_cast<int>(InputState::kMaxTouches);
+  for (int id = 0; id < cap + 2; ++id) script += "1 touch " + std::to_string(100 + id) + " down 10 10\n";
+  script += "2 touch " + std::to_string(100 + cap) + " move 40 40\n";
+  script += "3 touch 100 up\n";
+  script += "3 touch " + std::to_string(100 + cap + 1) + " up\n";
+  script += "5 touch 7 down 50 50\n";
+  const auto frames = Play(script, 5);
+  ASSERT_EQ(frames[1].touches.size(), InputState::kMaxTouches);
+  EXPECT_EQ(frames[1].touches.back().id, 100 + cap - 1) << "the first fingers down are the ones kept";
+  EXPECT_EQ(frames[2].touches.size(), InputState::kMaxTouches) << "an ignored finger's move starts nothing";
+  EXPECT_EQ(frames[3].touches.front().phase, TouchPhase::Ended);
+  EXPECT_EQ(frames[4].touches.size(), InputState::kMaxTouches - 1);
+  ASSERT_EQ(frames[5].touches.size(), InputState::kMaxTouches) << "a lifted finger makes room for a new one";
+  EXPECT_EQ(frames[5].touches.back(), (Touch{7, 50, 50, TouchPhase::Began}));
+}
+
 // Each touch id and each button changes edge once a frame; a later event
 // waits for the next frame instead of being lost.
 TEST(InputStateTouch, TapWithinOneFrameBeginsThenEnds) {

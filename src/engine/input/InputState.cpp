@@ -121,6 +121,8 @@ void InputState::ApplyTouch(const InputEvent& event) {
   switch (event.kind) {
     case InputEventKind::TouchDown:
       if (touch == nullptr) {
+        // more fingers than any screen reports: the extra ones are not seen at all
+        if (touches_.size() >= kMaxTouches) break;
         touches_.push_back({event.touchId, event.x, event.y, TouchPhase::Began});
       } else if (IsEnding(touch->phase)) {
         deferred_.push_back(event);  // the id is still showing its end this frame

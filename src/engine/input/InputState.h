@@ -18,6 +18,10 @@ namespace engine {
 // Began then Ended. The later event is held back to the next frame for that.
 class InputState {
  public:
+  // Touch screens report at most ten fingers; a touch that begins while this many are
+  // down is ignored, with all that follows of it.
+  static constexpr size_t kMaxTouches = 10;
+
   // Touches in the order their fingers went down.
   const std::vector<Touch>& Touches() const { return touches_; }
   // The touch with that id, or nullptr.

@@ -1,10 +1,11 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/PngFile.h"
 
 namespace engine {
 
@@ -181,14 +182,14 @@ void SdlRenderBackend::EndFrame() {
 bool SdlRenderBackend::SavePNG(const std::string& path) {
   if (surface_) {
     SDL_RenderFlush(renderer_);
-    return IMG_SavePNG(surface_, path.c_str()) == 0;
+    return WritePngFile(surface_, path);
   }
-  if (lastFrame_) return IMG_SavePNG(lastFrame_, path.c_str()) == 0;
+  if (lastFrame_) return WritePngFile(lastFrame_, path);
   // Without a kept copy, read what the renderer holds now.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kTargetFormat);
   if (!s) return false;
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, kTargetFormat, s->pixels, s->pitch) == 0 &&
-            IMG_SavePNG(s, path.c_str()) == 0;
+            WritePngFile(s, path);
   SDL_FreeSurface(s);
   return ok;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace app {
+
+// SIGINT and SIGTERM. While the program starts or loads, a stop request ends it at once
+// (every stored write is already on disk, so nothing is lost); once frames run, the loop
+// sees it between two frames and shuts down in order: the recording, the screenshot and
+// the stats line still come out. A second signal always ends the program at once.
+class StopSignal {
+ public:
+  // Installs the handlers; call before SDL starts so that it does not take them over.
+  static void Install();
+  // true: a signal exits at once; false: it is only noted for the frame loop.
+  static void SetImmediate(bool immediate);
+  // The signal that asked the program to stop, or 0.
+  static int Requested();
+};
+
+}  // namespace app
