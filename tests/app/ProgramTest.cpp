@@ -6,11 +6,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
 #include "ProgramRunner.h"
-#include "engine/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -129,16 +129,23 @@ TEST_F(Program, StopsOnTermAndIntAtAnyMoment) {
   }
   {
     SCOPED_TRACE("SIGTERM while frames run");
-    program_test::Child child = program_test::StartProgram(args);
-    // the court's set-up marks a match in progress: from then on frames follow at once
+    // a touch in the first frame: its line in the recording shows that frames are running
+    const fs::path script = dir_ / "touch.txt", recording = dir_ / "recorded.txt";
+    std::ofstream(script) << "0 touch 0 down 10 10\n";
+    program_test::Child child = program_test::StartProgram(args + " --input " + script.string() + " --record " +
+                                                            recording.string());
     bool running = false;
-    for (int i = 0; i < 400 && !running; ++i) {
+    for (int i = 0; i < 1200 && !running; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      running = fs::exists(data / "settings.db") &&
-                engine::SettingsStore::Open((data / "settings.db").string(), [](const std::string&) {})
-                        ->GetInt("GameInProgress", 0) == 1;
+      std::ifstream in(recording);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      running = text.find("touch 0 down") != std::string::npos;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (!running) {
+      kill(child.pid, SIGKILL);
+      program_test::WaitProgram(child, 5);
+      FAIL() << "no frame ran within a minute";
+    }
     kill(child.pid, SIGTERM);
     Result r = program_test::WaitProgram(child, 20);
     EXPECT_EQ(r.code, 128 + SIGTERM) << r.out;
