@@ -25,6 +25,7 @@ TEST(MalformedDefinitions, FailWithTheFileAndLine) {
       {"EmptyVoices.mp3", "Sounds/EmptyVoices.yaml:1", "at least one voice"},
       {"NotAMap.mp3", "Sounds/NotAMap.yaml:1", "must be a map"},
       {"SlideWithoutTarget.mp3", "Sounds/SlideWithoutTarget.yaml:4", "needs 'to'"},
+      {"TooManyVoices.mp3", "Sounds/TooManyVoices.yaml:8", "more than 200 s to synthesise"},
       {"Silent.mp3", "Sounds/Silent.yaml: ", "renders to silence", true},
       {"Missing.mp3", "Sounds/Missing.yaml: ", "cannot open"},
       {"../Secret.mp3", "Sounds/Secret.yaml", "cannot open"},
@@ -35,6 +36,7 @@ TEST(MalformedDefinitions, FailWithTheFileAndLine) {
       {"Musics/UnclosedRepeat", "Musics/UnclosedRepeat.yaml:7", "never closed"},
       {"Musics/SelfPattern", "Musics/SelfPattern.yaml:4", "nest too deep"},
       {"Musics/TooLong", "Musics/TooLong.yaml:5", "more than 600"},
+      {"Musics/TooMuchToRender", "Musics/TooMuchToRender.yaml:6", "to synthesise"},
       {"Musics/NoTracks", "Musics/NoTracks.yaml:1", "'tracks'"},
       {"Musics/Absent", "Musics/Absent.yaml: ", "cannot open"},
   };

@@ -56,11 +56,30 @@ TEST(NoteParser, ErrorsNameTheLine) {
       {"C4 4\n\n[ C4 8", 12, "never closed"},
       {"C4 ]", 10, "without a matching"},
       {"[ C4 4 ]x0", 10, "must be 1..64"},
+      {"[ C4 4 ]x4294967297", 10, "must be 1..64"},  // wraps round to 1 in an int
+      {"[ C4 4 ]x99999999999999999999", 10, "must be 1..64"},
+      {"[ C4 4 ]x+2", 10, "must be 1..64"},
       {"@missing", 10, "unknown pattern"},
       {"@loop", 3, "nest too deep"},  // the pattern that loops is to blame,
       {"[ [ [ [ C4 64 ]x64 ]x64 ]x64 ]x64", 10, "too many"},
+      // repeats and patterns that hold nothing still take time to expand
+      {"[ [ [ [ ]x64 ]x64 ]x64 ]x64", 10, "too many"},
+      {"@fan4", 5, "too many"},
+      {"[ [ [ [ [ [ [ [ [ C4 4 ]x1 ]x1 ]x1 ]x1 ]x1 ]x1 ]x1 ]x1 ]x1", 10, "nest too deep"},
   };
-  const NoteParser parser({{"loop", {"C4 4 @loop", 3}}}, 4);
+  // each fanN holds 64 of fanN-1; fan0 holds nothing
+  auto fan = [](const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < 64; ++i) text += "@" + inner + " ";
+    return text;
+  };
+  const NoteParser parser({{"loop", {"C4 4 @loop", 3}},
+                           {"fan0", {"", 4}},
+                           {"fan1", {fan("fan0"), 5}},
+                           {"fan2", {fan("fan1"), 5}},
+                           {"fan3", {fan("fan2"), 5}},
+                           {"fan4", {fan("fan3"), 5}}},
+                          4);
   for (const Case& c : cases) {
     double beats = 0;
     try {

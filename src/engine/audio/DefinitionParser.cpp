@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "engine/audio/DefinitionError.h"
@@ -27,19 +28,33 @@ void CheckKeys(const YAML::Node& n, std::initializer_list<const char*> allowed) 
   }
 }
 
+std::string Shown(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
 double ToNumber(const YAML::Node& n, const std::string& key, double lo, double hi) {
   double v = 0;
   if (!n.IsScalar() || !YAML::convert<double>::decode(n, v) || !std::isfinite(v))
     throw DefinitionError(LineOf(n), key + " must be a number");
   if (v < lo || v > hi)
-    throw DefinitionError(LineOf(n), key + " is " + n.Scalar() + ", it must be within " + std::to_string(lo) +
-                                         " .. " + std::to_string(hi));
+    throw DefinitionError(LineOf(n), key + " is " + n.Scalar() + ", it must be within " + Shown(lo) + " .. " + Shown(hi));
   return v;
 }
 
 double Number(const YAML::Node& map, const char* key, double fallback, double lo, double hi) {
   const YAML::Node n = map[key];
   return n ? ToNumber(n, key, lo, hi) : fallback;
+}
+
+// A count or an offset in semitones: a fraction would be cut off without a word.
+double WholeNumber(const YAML::Node& map, const char* key, double fallback, double lo, double hi) {
+  const YAML::Node n = map[key];
+  if (!n) return fallback;
+  const double v = ToNumber(n, key, lo, hi);
+  if (v != std::floor(v)) throw DefinitionError(LineOf(n), std::string(key) + " is " + n.Scalar() + ", it must be a whole number");
+  return v;
 }
 
 bool Flag(const YAML::Node& map, const char* key, bool fallback) {
@@ -59,6 +74,10 @@ std::string Text(const YAML::Node& map, const char* key) {
 
 constexpr double kMaxHz = 20000;
 constexpr double kMaxMusicSeconds = 600;  // it is all rendered into memory at load
+// Seconds of voices a load may synthesise, every voice of every note counted: a few seconds of
+// work at most, far above any real tune or sound, so that a runaway file fails at once.
+constexpr double kMaxMusicVoiceSeconds = 10000;
+constexpr double kMaxSoundVoiceSeconds = 200;
 
 Waveform ParseWave(const YAML::Node& n) {
   const std::string w = n.IsScalar() ? n.Scalar() : "";
@@ -139,7 +158,7 @@ void ParseVoiceFields(const YAML::Node& n, VoiceDef& v) {
   v.start = Number(n, "start", 0, 0, 10);
   v.gain = Number(n, "gain", 1, 0, 4);
   v.pan = Number(n, "pan", 0, -1, 1);
-  v.seed = static_cast<uint32_t>(Number(n, "seed", 1, 1, 4294967295.0));
+  v.seed = static_cast<uint32_t>(WholeNumber(n, "seed", 1, 1, 4294967295.0));
 }
 
 VoiceDef ParseVoice(const YAML::Node& n) {
@@ -191,6 +210,17 @@ Instrument ParseInstrument(const YAML::Node& n) {
   return inst;
 }
 
+// Seconds of voices the notes take to synthesise: every voice of every pitch of a chord,
+// release included.
+double VoiceSeconds(const Instrument& inst, const std::vector<NoteEvent>& notes, double tempo) {
+  double seconds = 0;
+  for (const NoteEvent& note : notes) {
+    const double pitches = static_cast<double>(note.midi.size()) + (note.hit ? 1 : 0);
+    for (const VoiceDef& v : inst.voices) seconds += pitches * (note.beats * 60.0 / tempo * inst.gate + v.envelope.release);
+  }
+  return seconds;
+}
+
 // First line of a scalar's text: a block scalar ('|' or '>') starts on the next line.
 int TextLine(const YAML::Node& n, const std::string& source) {
   const int pos = n.Mark().pos;
@@ -206,6 +236,13 @@ SoundDef ParseSoundDefinition(const std::string& yamlText) {
   SoundDef def;
   def.peak = Number(root, "peak", 0.8, 0.2, 0.89);
   def.voices = ParseVoiceList(root);
+  double seconds = 0;
+  for (size_t i = 0; i < def.voices.size(); ++i) {
+    seconds += def.voices[i].envelope.Gate() + def.voices[i].envelope.release;
+    if (seconds > kMaxSoundVoiceSeconds)
+      throw DefinitionError(LineOf(root["voices"][i]), "the voices last " + Shown(seconds) + " s in all, more than " +
+                                                           Shown(kMaxSoundVoiceSeconds) + " s to synthesise");
+  }
   return def;
 }
 
@@ -236,6 +273,7 @@ MusicDef ParseMusicDefinition(const std::string& yamlText) {
   const YAML::Node tracks = root["tracks"];
   if (!tracks || !tracks.IsSequence() || tracks.size() == 0)
     throw DefinitionError(tracks ? LineOf(tracks) : 1, "'tracks' must be a list of at least one track");
+  double voiceSeconds = 0;
   for (const auto& t : tracks) {
     RequireMap(t, "a track");
     CheckKeys(t, {"instrument", "notes", "transpose", "gain", "pan"});
@@ -244,21 +282,24 @@ MusicDef ParseMusicDefinition(const std::string& yamlText) {
     track.instrument = Text(t, "instrument");
     if (!def.instruments.count(track.instrument))
       throw DefinitionError(LineOf(t["instrument"]), "unknown instrument '" + track.instrument + "'");
-    track.transpose = static_cast<int>(Number(t, "transpose", 0, -48, 48));
+    track.transpose = static_cast<int>(WholeNumber(t, "transpose", 0, -48, 48));
     track.gain = Number(t, "gain", 1, 0, 4);
     track.pan = Number(t, "pan", 0, -1, 1);
     const std::string text = Text(t, "notes");
     track.notes = notes.Parse(text, TextLine(t["notes"], yamlText), track.beats);
+    const double seconds = track.beats * 60.0 / def.tempo;
+    if (seconds > kMaxMusicSeconds)
+      throw DefinitionError(track.line, "the tune lasts " + Shown(seconds) + " s, more than " + Shown(kMaxMusicSeconds));
+    voiceSeconds += VoiceSeconds(def.instruments.at(track.instrument), track.notes, def.tempo);
+    if (voiceSeconds > kMaxMusicVoiceSeconds)
+      throw DefinitionError(track.line, "the notes up to this track last " + Shown(voiceSeconds) + " s of voices, more than " +
+                                            Shown(kMaxMusicVoiceSeconds) + " s to synthesise");
     if (!def.tracks.empty() && std::abs(track.beats - def.tracks.front().beats) > 1e-6)
       throw DefinitionError(track.line, "this track lasts " + std::to_string(track.beats) + " beats but the first lasts " +
                                             std::to_string(def.tracks.front().beats));
     def.tracks.push_back(std::move(track));
   }
   if (def.Beats() <= 0) throw DefinitionError(LineOf(tracks), "the tracks hold no notes");
-  const double seconds = def.Beats() * 60.0 / def.tempo;
-  if (seconds > kMaxMusicSeconds)
-    throw DefinitionError(LineOf(tracks), "the tune lasts " + std::to_string(seconds) + " s, more than " +
-                                              std::to_string(kMaxMusicSeconds));
   return def;
 }
 

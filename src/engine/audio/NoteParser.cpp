@@ -1,8 +1,8 @@
 #include "engine/audio/NoteParser.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/audio/DefinitionError.h"
 
@@ -11,7 +11,19 @@ namespace engine {
 namespace {
 
 constexpr size_t kMaxTokens = 200000;  // guards against runaway repeats
-constexpr int kMaxDepth = 8;
+constexpr size_t kMaxSteps = 2000000;  // the same for repeats and patterns that expand to nothing
+constexpr int kMaxDepth = 8;           // patterns and repeats inside each other
+constexpr int kMaxRepeat = 64;
+
+// N of ']xN', or 0 when it is not a whole number within 1 .. kMaxRepeat.
+int RepeatCount(const std::string& closing) {
+  int n = 0;
+  const char* first = closing.data() + 2;
+  const char* last = closing.data() + closing.size();
+  const auto [end, ec] = std::from_chars(first, last, n);
+  if (ec != std::errc() || end != last || n < 1 || n > kMaxRepeat) return 0;
+  return n;
+}
 
 bool LooksLikeLength(const std::string& t) { return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])); }
 
@@ -52,8 +64,9 @@ int ParsePitch(const std::string& t) {
 
 }  // namespace
 
-NoteParser::NoteParser(std::map<std::string, PatternText> patterns, double beatsPerBar)
-    : patterns_(std::move(patterns)), beatsPerBar_(beatsPerBar) {}
+NoteParser::NoteParser(std::map<std::string, PatternText> patterns, double beatsPerBar) : beatsPerBar_(beatsPerBar) {
+  for (const auto& [name, pattern] : patterns) patterns_[name] = Tokenize(pattern.text, pattern.line);
+}
 
 std::vector<NoteParser::Token> NoteParser::Tokenize(const std::string& text, int firstLine) {
   std::vector<Token> tokens;
@@ -72,27 +85,38 @@ std::vector<NoteParser::Token> NoteParser::Tokenize(const std::string& text, int
   return tokens;
 }
 
-void NoteParser::Expand(const std::vector<Token>& in, size_t begin, size_t end, int depth,
+void NoteParser::Expand(const std::vector<Token>& in, size_t begin, size_t end, int depth, Budget& budget,
                         std::vector<Token>& out) const {
+  auto spend = [&](const Token& at, size_t steps) {
+    budget.steps += steps;
+    if (budget.steps > kMaxSteps || out.size() > kMaxTokens)
+      throw DefinitionError(at.line, "the notes expand to too many tokens");
+  };
   for (size_t i = begin; i < end; ++i) {
     const Token& tok = in[i];
+    spend(tok, 1);
     if (tok.text == "[") {
+      if (depth >= kMaxDepth) throw DefinitionError(tok.line, "repeats and patterns nest too deep");
       int open = 1;
       size_t close = i + 1;
       for (; close < end; ++close) {
         if (in[close].text == "[") ++open;
         if (in[close].text.rfind("]", 0) == 0 && --open == 0) break;
       }
+      spend(tok, close - i);
       if (close >= end) throw DefinitionError(tok.line, "'[' is never closed by ']'");
       const std::string& closing = in[close].text;
       int count = 2;
       if (closing != "]") {
         if (closing.size() < 3 || closing[1] != 'x') throw DefinitionError(in[close].line, "a repeat ends with ']' or ']xN', not '" + closing + "'");
-        count = std::atoi(closing.c_str() + 2);
-        if (count < 1 || count > 64 || closing.find_first_not_of("0123456789", 2) != std::string::npos)
-          throw DefinitionError(in[close].line, "repeat count in '" + closing + "' must be 1..64");
+        count = RepeatCount(closing);
+        if (count == 0)
+          throw DefinitionError(in[close].line, "repeat count in '" + closing + "' must be 1.." + std::to_string(kMaxRepeat));
       }
-      for (int k = 0; k < count; ++k) Expand(in, i + 1, close, depth, out);
+      for (int k = 0; k < count; ++k) {
+        spend(tok, 1);
+        Expand(in, i + 1, close, depth + 1, budget, out);
+      }
       i = close;
     } else if (tok.text.rfind("]", 0) == 0) {
       throw DefinitionError(tok.line, "'" + tok.text + "' without a matching '['");
@@ -100,19 +124,19 @@ void NoteParser::Expand(const std::vector<Token>& in, size_t begin, size_t end, 
       auto found = patterns_.find(tok.text.substr(1));
       if (found == patterns_.end()) throw DefinitionError(tok.line, "unknown pattern '" + tok.text.substr(1) + "'");
       if (depth >= kMaxDepth) throw DefinitionError(tok.line, "patterns nest too deep (does '" + found->first + "' use itself?)");
-      const std::vector<Token> inner = Tokenize(found->second.text, found->second.line);
-      Expand(inner, 0, inner.size(), depth + 1, out);
+      Expand(found->second, 0, found->second.size(), depth + 1, budget, out);
     } else {
       out.push_back(tok);
+      spend(tok, 0);
     }
-    if (out.size() > kMaxTokens) throw DefinitionError(tok.line, "the notes expand to too many tokens");
   }
 }
 
 std::vector<NoteEvent> NoteParser::Parse(const std::string& text, int firstLine, double& beats) const {
   const std::vector<Token> raw = Tokenize(text, firstLine);
   std::vector<Token> tokens;
-  Expand(raw, 0, raw.size(), 0, tokens);
+  Budget budget;
+  Expand(raw, 0, raw.size(), 0, budget, tokens);
 
   std::vector<NoteEvent> notes;
   double beat = 0, barStart = 0, length = 1;

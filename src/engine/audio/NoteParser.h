@@ -29,11 +29,16 @@ class NoteParser {
     std::string text;
     int line;
   };
+  // What one expansion of a track has spent: tokens looked at, repeats and patterns
+  // included, so that empty repeats inside repeats cannot stall the load.
+  struct Budget {
+    size_t steps = 0;
+  };
   static std::vector<Token> Tokenize(const std::string& text, int firstLine);
-  void Expand(const std::vector<Token>& in, size_t begin, size_t end, int depth,
+  void Expand(const std::vector<Token>& in, size_t begin, size_t end, int depth, Budget& budget,
               std::vector<Token>& out) const;
 
-  std::map<std::string, PatternText> patterns_;
+  std::map<std::string, std::vector<Token>> patterns_;  // tokenised once
   double beatsPerBar_;
 };
 
