@@ -61,12 +61,19 @@ TEST(InputScript, BadLinesNameTheirLine) {
   const std::vector<Case> cases = {
       {"x touch 0 down 1 2", "bad frame number 'x'"},
       {"-1 quit", "must not be negative"},
+      {"1000000001 quit", "frame number '1000000001' is more than 1000000000"},
+      {"99999999999999999999 quit", "frame number '99999999999999999999' is more than"},
       {"3 quit", "frame 3 comes after frame 5"},
       {"5 tuch 0 down 1 2", "unknown event kind 'tuch'"},
       {"5", "missing event kind"},
       {"5 touch 0 press 1 2", "unknown touch phase 'press'"},
       {"5 touch a down 1 2", "bad touch id 'a'"},
       {"5 touch -2 down 1 2", "touch id must not be negative"},
+      {"5 touch 2147483648 down 1 2", "touch id '2147483648' is more than 1000000000"},
+      {"5 touch 0 down 3e38 2", "x '3e38' is out of range -1000000 .. 1000000"},
+      {"5 touch 0 down 1 1e39", "y '1e39' is out of range"},
+      {"5 touch 0 down -1000001 2", "x '-1000001' is out of range"},
+      {"5 touch 0 up 1 -inf", "bad y '-inf'"},
       {"5 touch 0 down 1", "missing y"},
       {"5 touch 0 down 1 2y", "bad y '2y'"},
       {"5 touch 0 move nan 2", "bad x 'nan'"},
@@ -95,6 +102,25 @@ TEST(InputScript, BadLinesNameTheirLine) {
 
 TEST(InputScript, MissingFileIsAnError) {
   EXPECT_THROW(ScriptedInputSource::FromFile("/nonexistent/input.script"), InputError);
+}
+
+// A folder opens like an empty file; as a script or as bindings it must be refused.
+TEST(InputFiles, AFolderIsNotAFile) {
+  const std::string folder = DD_TEST_FIXTURES "/input";
+  const std::string says = folder + ": not a file";
+  try {
+    ScriptedInputSource::FromFile(folder);
+    ADD_FAILURE() << "a folder played as a script";
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.what(), says);
+  }
+  InputBindings b = InputBindings::Defaults();
+  try {
+    b.OverrideFromFile(folder);
+    ADD_FAILURE() << "a folder read as bindings";
+  } catch (const InputError& e) {
+    EXPECT_EQ(e.what(), says);
+  }
 }
 
 TEST(InputScript, FixtureFilePlays) {

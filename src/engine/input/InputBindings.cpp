@@ -3,6 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +98,9 @@ void InputBindings::Override(const std::string& text, const std::string& sourceN
 }
 
 void InputBindings::OverrideFromFile(const std::string& path) {
+  // a folder opens as an empty file: it would silently keep the defaults
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw InputError(path + ": not a file");
   std::ifstream file(path);
   if (!file) throw InputError(path + ": cannot open the bindings file");
   std::ostringstream text;

@@ -11,6 +11,17 @@ namespace engine {
 
 namespace {
 
+// Far past any window or any session, yet small enough that no sum of them overflows.
+constexpr long kMaxFrame = 1'000'000'000;
+constexpr long kMaxTouchId = 1'000'000'000;
+constexpr long kMaxPosition = 1'000'000;
+
+std::string FormatFloat(float v) {
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc() ? std::string(buf, end) : std::string("0");
+}
+
 // Reads the words of one line and turns each into a value or a clear error.
 class LineReader {
  public:
@@ -28,15 +39,29 @@ class LineReader {
     return words_[next_++];
   }
 
-  template <typename T>
-  T Number(const char* what) {
+  // A whole number within 0 .. most.
+  long Whole(const char* what, long most) {
     const std::string w = Word(what);
-    T value{};
+    long value = 0;
     const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-    if (ec != std::errc() || end != w.data() + w.size()) Fail(std::string("bad ") + what + " '" + w + "'");
-    if constexpr (std::is_floating_point_v<T>) {
-      if (!std::isfinite(value)) Fail(std::string("bad ") + what + " '" + w + "'");
-    }
+    if (end != w.data() + w.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+      Fail(std::string("bad ") + what + " '" + w + "'");
+    if (w[0] == '-') Fail(std::string(what) + " must not be negative");
+    if (ec != std::errc() || value > most) Fail(std::string(what) + " '" + w + "' is more than " + std::to_string(most));
+    return value;
+  }
+
+  // A position in window pixels.
+  float Position(const char* what) {
+    const std::string w = Word(what);
+    float value = 0;
+    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    if (end != w.data() + w.size() || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
+        (ec == std::errc() && !std::isfinite(value)))
+      Fail(std::string("bad ") + what + " '" + w + "'");
+    if (ec != std::errc() || std::abs(value) > static_cast<float>(kMaxPosition))
+      Fail(std::string(what) + " '" + w + "' is out of range " + std::to_string(-kMaxPosition) + " .. " +
+           std::to_string(kMaxPosition));
     return value;
   }
 
@@ -53,18 +78,17 @@ class LineReader {
 };
 
 InputEvent ParseTouch(LineReader& r) {
-  const int id = r.Number<int>("touch id");
-  if (id < 0) r.Fail("touch id must not be negative");
+  const int id = static_cast<int>(r.Whole("touch id", kMaxTouchId));
   const std::string phase = r.Word("touch phase");
   if (phase == "down" || phase == "move") {
-    const float x = r.Number<float>("x");
-    const float y = r.Number<float>("y");
+    const float x = r.Position("x");
+    const float y = r.Position("y");
     return phase == "down" ? InputEvent::TouchDown(id, x, y) : InputEvent::TouchMove(id, x, y);
   }
   if (phase == "up") {
     if (r.AtEnd()) return InputEvent::TouchUp(id);
-    const float x = r.Number<float>("x");
-    const float y = r.Number<float>("y");
+    const float x = r.Position("x");
+    const float y = r.Position("y");
     return InputEvent::TouchUp(id, x, y);
   }
   if (phase == "cancel") return InputEvent::TouchCancel(id);
@@ -76,12 +100,6 @@ bool ParseUpDown(LineReader& r) {
   if (phase == "down") return true;
   if (phase == "up") return false;
   r.Fail("unknown phase '" + phase + "' (down or up)");
-}
-
-std::string FormatFloat(float v) {
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 }  // namespace
@@ -100,8 +118,7 @@ std::vector<ScriptLine> ParseInputScript(const std::string& text, const std::vec
 
     ScriptLine line;
     line.lineNumber = lineNo;
-    line.frame = r.Number<long>("frame number");
-    if (line.frame < 0) r.Fail("frame number must not be negative");
+    line.frame = r.Whole("frame number", kMaxFrame);
     if (line.frame < lastFrame) {
       r.Fail("frame " + std::to_string(line.frame) + " comes after frame " + std::to_string(lastFrame));
     }

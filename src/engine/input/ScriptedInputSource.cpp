@@ -1,5 +1,6 @@
 #include "engine/input/ScriptedInputSource.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +25,9 @@ ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path) {
 
 ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path,
                                                   const std::vector<std::string>& buttonNames) {
+  // a folder opens as an empty file: it would play as a script without events
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw InputError(path + ": not a file");
   std::ifstream file(path);
   if (!file) throw InputError(path + ": cannot open the input script");
   std::ostringstream text;
