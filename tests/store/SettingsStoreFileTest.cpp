@@ -150,7 +150,7 @@ TEST(SettingsStoreFile, AnUnusableLocationFallsBackToMemoryWithOneLogLine) {
     auto store = SettingsStore::Open(path, log.Fn());
     EXPECT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(store->InMemory());
-    store->SetString("name", "Ana");
+    EXPECT_FALSE(store->SetString("name", "Ana")) << "nothing is saved";
     EXPECT_EQ(store->GetString("name", "?"), "Ana");
     EXPECT_EQ(log.lines.size(), 1u);
   }

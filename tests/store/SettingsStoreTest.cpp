@@ -42,7 +42,8 @@ TEST(SettingsStore, ValuesSurviveCloseAndReopen) {
     auto store = SettingsStore::Open(path, log.Fn());
     EXPECT_EQ(store->Path(), path);
     EXPECT_FALSE(store->InMemory());
-    store->SetInt("max", INT_MAX);
+    EXPECT_TRUE(store->SetInt("max", INT_MAX));
+    EXPECT_FALSE(store->ReadOnly());
     store->SetInt("min", INT_MIN);
     store->SetInt("zero", 0);
     store->SetString("name", "Ana");
@@ -199,16 +200,17 @@ TEST(SettingsStore, AWriteThatCannotLandIsLoggedAndReadsGoOn) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-  store->SetInt("level", 2);
+  EXPECT_FALSE(store->SetInt("level", 2));
   EXPECT_EQ(log.lines.size(), 1u);
-  store->DeleteAll();
+  EXPECT_FALSE(store->DeleteAll());
   EXPECT_EQ(log.lines.size(), 2u);
+  EXPECT_FALSE(store->ReadOnly()) << "a lock passes; the next write tries again";
   EXPECT_EQ(store->GetInt("level", 0), 1);
   EXPECT_TRUE(store->HasKey("level"));
 
   ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
-  store->SetInt("level", 3);
+  EXPECT_TRUE(store->SetInt("level", 3));
   EXPECT_EQ(store->GetInt("level", 0), 3);
   EXPECT_EQ(log.lines.size(), 2u);
 }

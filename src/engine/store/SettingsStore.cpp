@@ -7,23 +7,28 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/store/StoreChecks.h"
 #include "engine/store/StoreFile.h"
+#include "engine/store/StoreLayer.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kMemoryPath = ":memory:";
+constexpr const char* kNotKept = "; changes will not be kept after this session";
 
-// Resets a cached statement however the call leaves.
-class ResetOnExit {
+// Ends a layer's lookup however the call leaves.
+class EndFindOnExit {
  public:
-  explicit ResetOnExit(SqlStatement& statement) : statement_(statement) {}
-  ~ResetOnExit() { statement_.Reset(); }
-  ResetOnExit(const ResetOnExit&) = delete;
-  ResetOnExit& operator=(const ResetOnExit&) = delete;
+  explicit EndFindOnExit(StoreLayer* layer) : layer_(layer) {}
+  ~EndFindOnExit() {
+    if (layer_) layer_->EndFind();
+  }
+  EndFindOnExit(const EndFindOnExit&) = delete;
+  EndFindOnExit& operator=(const EndFindOnExit&) = delete;
 
  private:
-  SqlStatement& statement_;
+  StoreLayer* layer_;
 };
 
 std::string Quoted(const std::string& key) { return "'" + key + "'"; }
@@ -39,50 +44,33 @@ const char* KindName(long long kind) {
   }
 }
 
+// Another program holding the lock, or a moment without memory: the next write may land.
+bool PassingTrouble(int rc) { return CheckFromCode(rc) == StoreCheck::Busy; }
+
 }  // namespace
 
-SettingsStore::SettingsStore(sqlite3* db, std::string path, bool inMemory, LogFn log)
-    : db_(db), path_(std::move(path)), inMemory_(inMemory), log_(std::move(log)) {
-  find_ = SqlStatement(db_, "SELECT kind, ivalue, svalue FROM settings WHERE key = ?1");
-  write_ = SqlStatement(db_,
-                        "INSERT OR REPLACE INTO settings(key, kind, ivalue, svalue) "
-                        "VALUES(?1, ?2, ?3, ?4)");
-  deleteAll_ = SqlStatement(db_, "DELETE FROM settings");
-}
+SettingsStore::SettingsStore(std::unique_ptr<StoreLayer> file, std::string path, bool inMemory,
+                             LogFn log)
+    : file_(std::move(file)), path_(std::move(path)), inMemory_(inMemory), log_(std::move(log)) {}
 
-SettingsStore::~SettingsStore() {
-  // Statements must be finalized before the connection can close.
-  find_ = SqlStatement();
-  write_ = SqlStatement();
-  deleteAll_ = SqlStatement();
-  sqlite3_close_v2(db_);
-}
+SettingsStore::~SettingsStore() = default;
 
 std::unique_ptr<SettingsStore> SettingsStore::MemoryStore(LogFn log) {
-  sqlite3* db = nullptr;
-  std::string error;
-  if (sqlite3_open_v2(kMemoryPath, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-          SQLITE_OK ||
-      !CreateSettingsSchema(db, error)) {
-    // Out of memory at start-up: the store still exists; every call reports and falls back.
-    sqlite3_close_v2(db);
-    db = nullptr;
-  }
-  return std::unique_ptr<SettingsStore>(new SettingsStore(db, kMemoryPath, true, std::move(log)));
+  return std::unique_ptr<SettingsStore>(
+      new SettingsStore(StoreLayer::InMemory(), kMemoryPath, true, std::move(log)));
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory(LogFn log) {
   auto store = MemoryStore(std::move(log));
-  if (store->db_ == nullptr) store->Log("settings: cannot create an in-memory store");
+  if (!store->file_->Ok()) store->Log("settings: cannot create an in-memory store");
   return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, LogFn log) {
-  StoreFileOpen first = OpenStoreFile(path);
-  if (first.state == StoreFileState::Ready) {
-    return std::unique_ptr<SettingsStore>(new SettingsStore(first.db, path, false, std::move(log)));
-  }
-
+  auto onFile = [&](sqlite3* db) {
+    return std::unique_ptr<SettingsStore>(
+        new SettingsStore(std::make_unique<StoreLayer>(db), path, false, std::move(log)));
+  };
   auto inMemory = [&](const std::string& line) {
     auto store = MemoryStore(std::move(log));
     store->Log(line + "; settings will not be saved this session");
@@ -90,8 +78,23 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, LogF
   };
   const std::string where = Quoted(path);
 
-  if (first.state == StoreFileState::Unavailable) {
-    return inMemory("settings: cannot use " + where + " (" + first.reason + ")");
+  StoreFileOpen first = OpenStoreFile(path);
+  switch (first.state) {
+    case StoreFileState::Ready:
+      return onFile(first.db);
+    case StoreFileState::ReadOnly: {
+      auto store = onFile(first.db);
+      store->StopSaving("settings: " + where + " " + first.reason +
+                        "; using its settings as they are" + kNotKept);
+      return store;
+    }
+    case StoreFileState::Unreadable:
+      return inMemory("settings: cannot read " + where + " (" + first.reason +
+                      "); the file is left as it is");
+    case StoreFileState::Unavailable:
+      return inMemory("settings: cannot use " + where + " (" + first.reason + ")");
+    case StoreFileState::Damaged:
+      break;
   }
 
   std::string moveError;
@@ -102,11 +105,11 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, LogF
   }
   StoreFileOpen fresh = OpenStoreFile(path);
   if (fresh.state != StoreFileState::Ready) {
+    sqlite3_close_v2(fresh.db);
     return inMemory("settings: " + where + " was damaged (" + first.reason + "), moved to " +
                     Quoted(aside) + ", and no new store could be created (" + fresh.reason + ")");
   }
-  auto store =
-      std::unique_ptr<SettingsStore>(new SettingsStore(fresh.db, path, false, std::move(log)));
+  auto store = onFile(fresh.db);
   store->Log("settings: " + where + " was damaged (" + first.reason + "); moved it to " +
              Quoted(aside) + " and started with empty settings");
   return store;
@@ -120,24 +123,30 @@ void SettingsStore::Log(const std::string& line) const {
   }
 }
 
-bool SettingsStore::Find(const std::string& key) const {
-  if (!find_.Ok()) {
-    Log("settings: cannot read " + Quoted(key) + " (" + find_.Error() + ")");
-    return false;
+void SettingsStore::StopSaving(const std::string& line) {
+  readOnly_ = true;
+  changes_ = StoreLayer::InMemory();
+  Log(line);
+}
+
+StoreLayer* SettingsStore::Find(const std::string& key) const {
+  for (StoreLayer* layer : {changes_.get(), fileCleared_ ? nullptr : file_.get()}) {
+    if (layer == nullptr) continue;
+    const int rc = layer->Find(key);
+    if (rc == SQLITE_ROW) return layer;
+    layer->EndFind();
+    if (rc != SQLITE_DONE) {
+      Log("settings: cannot read " + Quoted(key) + " (" + layer->Error() + ")");
+    }
   }
-  find_.BindText(1, key);
-  const int rc = find_.Step();
-  if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) {
-    Log("settings: cannot read " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
-  }
-  return false;
+  return nullptr;
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
-  ResetOnExit reset(find_);
-  if (!Find(key)) return defaultValue;
-  sqlite3_stmt* row = find_.Get();
+  StoreLayer* layer = Find(key);
+  if (layer == nullptr) return defaultValue;
+  EndFindOnExit end(layer);
+  sqlite3_stmt* row = layer->Row();
   const long long kind = sqlite3_column_int64(row, 0);
   if (kind != kInt) {
     Log("settings: " + Quoted(key) + " holds " + KindName(kind) +
@@ -159,9 +168,10 @@ int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
 
 std::string SettingsStore::GetString(const std::string& key,
                                      const std::string& defaultValue) const {
-  ResetOnExit reset(find_);
-  if (!Find(key)) return defaultValue;
-  sqlite3_stmt* row = find_.Get();
+  StoreLayer* layer = Find(key);
+  if (layer == nullptr) return defaultValue;
+  EndFindOnExit end(layer);
+  sqlite3_stmt* row = layer->Row();
   const long long kind = sqlite3_column_int64(row, 0);
   if (kind != kString) {
     Log("settings: " + Quoted(key) + " holds " + KindName(kind) +
@@ -178,53 +188,63 @@ std::string SettingsStore::GetString(const std::string& key,
 }
 
 bool SettingsStore::HasKey(const std::string& key) const {
-  ResetOnExit reset(find_);
-  return Find(key);
+  StoreLayer* layer = Find(key);
+  EndFindOnExit end(layer);
+  return layer != nullptr;
 }
 
 int SettingsStore::KindOf(const std::string& key) const {
-  ResetOnExit reset(find_);
-  if (!Find(key)) return kAbsent;
-  const long long kind = sqlite3_column_int64(find_.Get(), 0);
+  StoreLayer* layer = Find(key);
+  if (layer == nullptr) return kAbsent;
+  EndFindOnExit end(layer);
+  const long long kind = sqlite3_column_int64(layer->Row(), 0);
   return kind == kInt || kind == kString ? static_cast<int>(kind) : kAbsent;
 }
 
-void SettingsStore::Write(const std::string& key, int kind, const int* intValue,
+bool SettingsStore::Write(const std::string& key, int kind, const int* intValue,
                           const std::string* text) {
-  if (!write_.Ok()) {
-    Log("settings: cannot save " + Quoted(key) + " (" + write_.Error() + ")");
-    return;
+  if (!readOnly_) {
+    const int rc = file_->Write(key, kind, intValue, text);
+    if (rc == SQLITE_DONE) return !inMemory_;
+    const std::string line = "settings: cannot save " + Quoted(key) + " (" + file_->Error() + ")";
+    if (inMemory_ || PassingTrouble(rc)) {
+      Log(line);
+      return false;
+    }
+    // Said once: every later write would fail the same way.
+    StopSaving(line + "; " + Quoted(path_) + " takes no more changes" + kNotKept);
   }
-  ResetOnExit reset(write_);
-  write_.BindText(1, key);
-  write_.BindInt64(2, kind);
-  if (intValue) {
-    write_.BindInt64(3, *intValue);
-  } else {
-    write_.BindNull(3);
+  if (changes_->Write(key, kind, intValue, text) != SQLITE_DONE) {
+    Log("settings: cannot keep " + Quoted(key) + " even for this session (" + changes_->Error() +
+        ")");
   }
-  int rc = text ? write_.BindText(4, *text) : write_.BindNull(4);
-  if (rc == SQLITE_OK) rc = write_.Step();
-  if (rc != SQLITE_DONE) {
-    Log("settings: cannot save " + Quoted(key) + " (" + sqlite3_errmsg(db_) + ")");
-  }
+  return false;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { Write(key, kInt, &value, nullptr); }
-
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  Write(key, kString, nullptr, &value);
+bool SettingsStore::SetInt(const std::string& key, int value) {
+  return Write(key, kInt, &value, nullptr);
 }
 
-void SettingsStore::DeleteAll() {
-  if (!deleteAll_.Ok()) {
-    Log("settings: cannot delete the settings (" + deleteAll_.Error() + ")");
-    return;
+bool SettingsStore::SetString(const std::string& key, const std::string& value) {
+  return Write(key, kString, nullptr, &value);
+}
+
+bool SettingsStore::DeleteAll() {
+  if (!readOnly_) {
+    const int rc = file_->DeleteAll();
+    if (rc == SQLITE_DONE) return !inMemory_;
+    const std::string line = "settings: cannot delete the settings (" + file_->Error() + ")";
+    if (inMemory_ || PassingTrouble(rc)) {
+      Log(line);
+      return false;
+    }
+    StopSaving(line + "; " + Quoted(path_) + " takes no more changes" + kNotKept);
   }
-  ResetOnExit reset(deleteAll_);
-  if (deleteAll_.Step() != SQLITE_DONE) {
-    Log(std::string("settings: cannot delete the settings (") + sqlite3_errmsg(db_) + ")");
+  if (changes_->DeleteAll() != SQLITE_DONE) {
+    Log("settings: cannot delete the settings even for this session (" + changes_->Error() + ")");
   }
+  fileCleared_ = true;
+  return false;
 }
 
 const std::string& SettingsStore::Path() const { return path_; }

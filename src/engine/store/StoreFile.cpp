@@ -1,12 +1,17 @@
 #include "engine/store/StoreFile.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <set>
 #include <system_error>
+#include <vector>
 
 #include "engine/store/SqlStatement.h"
+#include "engine/store/StoreChecks.h"
 
 namespace engine {
 namespace {
@@ -24,103 +29,142 @@ bool PathExists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
+bool HasBytes(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  return !ec && size > 0;
+}
+
+std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
+
 // The library reads "file:..." names as URIs; a store path is always a plain file name.
 std::string PlainFileName(const std::string& path) {
   if (path.rfind("file:", 0) == 0) return "./" + path;
   return path;
 }
 
-bool IsTransient(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+// `path` as a URI carrying `query`, for the open options that have no flag.
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = path.front() == '/' ? "file://" : "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?" + query;
 }
 
-StoreFileOpen Fail(sqlite3* db, StoreFileState state, std::string reason) {
-  if (db != nullptr) {
-    // Closing the last connection would fold the journal into the file and delete it;
-    // a file on its way aside must keep exactly what it had.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    int persist = 1;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
-  }
-  sqlite3_close_v2(db);
+StoreFileOpen Opened(sqlite3* db, StoreFileState state, std::string reason = "") {
   StoreFileOpen result;
+  result.db = db;
   result.state = state;
   result.reason = std::move(reason);
   return result;
 }
 
-// An error from a file that existed is the file's fault unless it is only a lock or
-// memory; a file that did not exist has nothing to set aside.
-StoreFileState Classify(int rc, bool existed) {
-  if (!existed || IsTransient(rc)) return StoreFileState::Unavailable;
-  return StoreFileState::Damaged;
+void CloseKeepingJournal(sqlite3* db) {
+  if (db == nullptr) return;
+  // Closing the last connection would fold the journal into the file and delete it;
+  // a file on its way aside must keep exactly what it had.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  int persist = 1;
+  sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+  sqlite3_close_v2(db);
 }
 
-// Runs PRAGMA quick_check; "" when the file is sound, else the first problem reported.
-std::string QuickCheck(sqlite3* db, int& rc) {
-  SqlStatement check(db, "PRAGMA quick_check");
-  if (!check.Ok()) {
-    rc = sqlite3_errcode(db);
-    return check.Error();
-  }
-  rc = check.Step();
-  if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-  const std::string first = text ? text : "";
-  rc = SQLITE_OK;
-  if (first == "ok") return "";
-  return "integrity check failed: " + first;
+StoreFileOpen Fail(sqlite3* db, StoreFileState state, std::string reason) {
+  CloseKeepingJournal(db);
+  return Opened(nullptr, state, std::move(reason));
 }
 
-enum class SchemaState { Present, Empty, Wrong };
+struct Attempt {
+  sqlite3* db = nullptr;
+  StoreCheckResult found;
+};
 
-// The table must have the four columns with `key` as the primary key; extra columns from
-// a later version are tolerated. A database with no tables at all is a fresh store.
-SchemaState CheckSchema(sqlite3* db, std::string& error, int& rc) {
-  rc = SQLITE_OK;
-  SqlStatement columns(db, "SELECT name, pk FROM pragma_table_info('settings')");
-  if (!columns.Ok()) {
-    rc = sqlite3_errcode(db);
-    error = columns.Error();
-    return SchemaState::Wrong;
+Attempt OpenAndCheck(const std::string& name, int flags, const char* firstSql) {
+  Attempt attempt;
+  const int rc = sqlite3_open_v2(name.c_str(), &attempt.db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    attempt.found = {CheckFromCode(rc),
+                     attempt.db ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(rc)};
+    return attempt;
   }
-  std::set<std::string> names;
-  bool keyIsPrimary = false;
-  int step;
-  while ((step = columns.Step()) == SQLITE_ROW) {
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.Get(), 0));
-    const std::string column = name ? name : "";
-    names.insert(column);
-    if (column == "key" && sqlite3_column_int(columns.Get(), 1) == 1) keyIsPrimary = true;
+  sqlite3_busy_timeout(attempt.db, kBusyTimeoutMs);
+  if (flags & SQLITE_OPEN_READONLY) {
+    // A reader has nothing to fold back, and the journal is not its to delete.
+    sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
-  if (step != SQLITE_DONE) {
-    rc = step;
-    error = sqlite3_errmsg(db);
-    return SchemaState::Wrong;
-  }
-  if (names.empty()) {
-    SqlStatement tables(db, "SELECT count(*) FROM sqlite_master");
-    if (!tables.Ok() || tables.Step() != SQLITE_ROW) {
-      rc = sqlite3_errcode(db);
-      error = sqlite3_errmsg(db);
-      return SchemaState::Wrong;
-    }
-    if (sqlite3_column_int(tables.Get(), 0) == 0) return SchemaState::Empty;
-    error = "the file holds other data and no settings table";
-    return SchemaState::Wrong;
-  }
-  for (const char* needed : {"key", "kind", "ivalue", "svalue"}) {
-    if (names.count(needed) == 0) {
-      error = std::string("the settings table has no '") + needed + "' column";
-      return SchemaState::Wrong;
+  if (firstSql) sqlite3_exec(attempt.db, firstSql, nullptr, nullptr, nullptr);
+  attempt.found = CheckStoreFile(attempt.db);
+  return attempt;
+}
+
+// Reads a store that takes no writes, creating and changing nothing beside it. `why` says
+// why it takes none.
+StoreFileOpen OpenReadOnly(const std::string& path, const std::string& why) {
+  struct Way {
+    std::string name;
+    int flags;
+    const char* firstSql;
+    bool trustDamage;  // whether a fault found this way is the file's own
+  };
+  const bool journalHasData = HasBytes(path + "-wal");
+  std::vector<Way> ways;
+  if (journalHasData) {
+    // The ordinary reader sees the journal's changes, given an index file beside it.
+    ways.push_back({PlainFileName(path), SQLITE_OPEN_READONLY, nullptr, true});
+    // Without one (a read-only medium), the index can be built in memory: that takes the
+    // exclusive locking mode, and the lock-free file layer spares the medium a write lock.
+    if (sqlite3_vfs_find("unix-none") != nullptr) {
+      ways.push_back({FileUri(path, "vfs=unix-none"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      "PRAGMA locking_mode=EXCLUSIVE", true});
     }
   }
-  if (!keyIsPrimary) {
-    error = "the settings table is not keyed by 'key'";
-    return SchemaState::Wrong;
+  // The main file alone, with no locks and no files made; it is the whole store unless a
+  // journal holds changes not yet folded into it.
+  const bool wholeStore = !journalHasData && !HasBytes(path + "-journal");
+  ways.push_back(
+      {FileUri(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr, wholeStore});
+
+  std::string lastReason = why;
+  for (const Way& way : ways) {
+    Attempt attempt = OpenAndCheck(way.name, way.flags, way.firstSql);
+    switch (attempt.found.check) {
+      case StoreCheck::Sound: {
+        const bool missesJournal = &way == &ways.back() && !wholeStore;
+        return Opened(attempt.db, StoreFileState::ReadOnly,
+                      why + (missesJournal ? "; changes left in its journal are not seen" : ""));
+      }
+      case StoreCheck::Fresh:
+        return Fail(attempt.db, StoreFileState::Unavailable, "it holds no settings and " + why);
+      case StoreCheck::Damaged:
+        if (way.trustDamage) return Fail(attempt.db, StoreFileState::Damaged, attempt.found.reason);
+        return Fail(attempt.db, StoreFileState::Unavailable,
+                    attempt.found.reason + ", read without its journal");
+      case StoreCheck::Busy:
+        return Fail(attempt.db, StoreFileState::Unavailable, attempt.found.reason);
+      case StoreCheck::Unreachable:
+        CloseKeepingJournal(attempt.db);
+        lastReason = attempt.found.reason;
+        break;
+    }
   }
-  return SchemaState::Present;
+  return Fail(nullptr, StoreFileState::Unavailable, lastReason);
+}
+
+// Why a file we may write could still not be read through a writing connection.
+std::string WhyNotWritable(const std::string& path, const std::string& reason) {
+  std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  if (access(folder.c_str(), W_OK) != 0) {
+    return "is in a folder that cannot be written (" + ErrnoText() + ")";
+  }
+  return "cannot be written (" + reason + ")";
 }
 
 // Returns the value the pragma reports (journal_mode answers with the mode it ended in).
@@ -131,69 +175,76 @@ std::string RunPragma(sqlite3* db, const char* sql) {
   return text ? text : "";
 }
 
-}  // namespace
-
-bool CreateSettingsSchema(sqlite3* db, std::string& error) {
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db,
-                              "CREATE TABLE IF NOT EXISTS settings("
-                              "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                              "ivalue INTEGER, svalue TEXT);"
-                              "PRAGMA user_version = 1;",
-                              nullptr, nullptr, &message);
-  if (rc != SQLITE_OK) {
-    error = message ? message : sqlite3_errstr(rc);
-    sqlite3_free(message);
-    return false;
+StoreFileOpen OpenWritable(const std::string& path, bool existed) {
+  Attempt attempt =
+      OpenAndCheck(PlainFileName(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3* db = attempt.db;
+  const std::string& problem = attempt.found.reason;
+  switch (attempt.found.check) {
+    case StoreCheck::Sound:
+    case StoreCheck::Fresh:
+      break;
+    case StoreCheck::Damaged:
+      // A file that did not exist has nothing to set aside.
+      return Fail(db, existed ? StoreFileState::Damaged : StoreFileState::Unavailable, problem);
+    case StoreCheck::Busy:
+      return Fail(db, StoreFileState::Unavailable, problem);
+    case StoreCheck::Unreachable:
+      if (!existed) return Fail(db, StoreFileState::Unavailable, problem);
+      // Reading may need a journal beside the file that cannot be made there.
+      {
+        const std::string why = WhyNotWritable(path, problem);
+        CloseKeepingJournal(db);
+        return OpenReadOnly(path, why);
+      }
   }
-  return true;
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    CloseKeepingJournal(db);
+    if (!existed) {
+      return Fail(nullptr, StoreFileState::Unavailable, "the new file cannot be written");
+    }
+    return OpenReadOnly(path, "cannot be written");
+  }
+
+  std::string error;
+  if (attempt.found.check == StoreCheck::Fresh && !CreateSettingsSchema(db, error)) {
+    return Fail(db, StoreFileState::Unavailable, "cannot create the settings table: " + error);
+  }
+  // A table that looks right can still refuse every write (a column the store does not
+  // fill, a trigger): better to know now than to drop every change without a word.
+  bool busy = false;
+  const std::string refused = ProbeWrites(db, busy);
+  if (!refused.empty() && !busy) {
+    return Opened(db, StoreFileState::ReadOnly, "refuses changes (" + refused + ")");
+  }
+
+  // Every write is its own transaction; with the write-ahead journal and full syncs it
+  // is on disk when the call returns.
+  RunPragma(db, "PRAGMA journal_mode=WAL");
+  sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  return Opened(db, StoreFileState::Ready);
 }
+
+}  // namespace
 
 StoreFileOpen OpenStoreFile(const std::string& path) {
   if (path.empty()) return Fail(nullptr, StoreFileState::Unavailable, "no file name given");
-  const bool existed = PathExists(path);
-  if (!existed) {
+  if (!PathExists(path)) {
     // A first run may come before anything made the data folder.
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
+    return OpenWritable(path, false);
   }
-
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(PlainFileName(path).c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return Fail(db, Classify(rc, existed), std::move(reason));
+  // Asked before opening: the library's own answer to a file it may not read looks like
+  // any other failure to open, and a file it may not write it quietly opens for reading.
+  if (access(path.c_str(), R_OK) != 0) {
+    return Fail(nullptr, StoreFileState::Unreadable, ErrnoText());
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-  std::string problem = QuickCheck(db, rc);
-  if (!problem.empty()) {
-    return Fail(db, rc == SQLITE_OK ? StoreFileState::Damaged : Classify(rc, existed),
-                std::move(problem));
+  if (access(path.c_str(), W_OK) != 0) {
+    return OpenReadOnly(path, "cannot be written (" + ErrnoText() + ")");
   }
-
-  const SchemaState schema = CheckSchema(db, problem, rc);
-  if (schema == SchemaState::Wrong) {
-    return Fail(db, rc == SQLITE_OK ? StoreFileState::Damaged : Classify(rc, existed),
-                std::move(problem));
-  }
-
-  // Every write is its own transaction; with the write-ahead journal and full syncs it
-  // is on disk when the call returns. A read-only file refuses the switch, which is fine:
-  // it can still be read, and each write reports its own failure.
-  RunPragma(db, "PRAGMA journal_mode=WAL");
-  sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-
-  if (schema == SchemaState::Empty && !CreateSettingsSchema(db, problem)) {
-    return Fail(db, StoreFileState::Unavailable, "cannot create the settings table: " + problem);
-  }
-
-  StoreFileOpen result;
-  result.db = db;
-  result.state = StoreFileState::Ready;
-  return result;
+  return OpenWritable(path, true);
 }
 
 std::string SetAsideStoreFile(const std::string& path, std::time_t now, std::string& error) {
