@@ -10,7 +10,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/match/GameManagerBehavior.h"
-#include "game/match/PunchlineBehavior.h"
+#include "game/court/PunchlineBehavior.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;

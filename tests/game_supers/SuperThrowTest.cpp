@@ -12,7 +12,7 @@
 #include "game/court/GoalBehavior.h"
 #include "game/court/SuperBehavior.h"
 #include "game/match/GameManagerBehavior.h"
-#include "game/match/PunchlineBehavior.h"
+#include "game/court/PunchlineBehavior.h"
 #include "game/state/PunchlinesData.h"
 
 using namespace play_test;

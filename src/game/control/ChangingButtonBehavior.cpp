@@ -5,7 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/Colliders.h"
 #include "game/court/PlayerBehavior.h"
-#include "game/match/GameManagerBehavior.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 
@@ -17,9 +18,8 @@ PlayerBehavior* ChangingButtonBehavior::Character() const {
 }
 
 bool ChangingButtonBehavior::Paused() const {
-  engine::SceneObject* o = GetScene().Get(_gameManagerBehavior);
-  auto* gm = o ? o->Get<GameManagerBehavior>() : nullptr;
-  return gm && gm->IsPaused;
+  const MatchHost* host = MatchHostAt(GetScene(), _gameManagerBehavior);
+  return host && host->MatchPaused();
 }
 
 void ChangingButtonBehavior::ShowPicture(const engine::SpriteRef& pic) const {

@@ -11,7 +11,6 @@ class SpriteRenderer;
 namespace game {
 
 class PlayerBehavior;
-class GameManagerBehavior;
 
 // A button whose picture and touchability follow its player's situation: with or without
 // the disc, super ready or not, pause.

@@ -6,7 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextLabel.h"
 #include "game/court/PlayerBehavior.h"
-#include "game/match/MatchLookup.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 

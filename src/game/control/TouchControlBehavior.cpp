@@ -7,7 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/AI.h"
 #include "game/court/PlayerBehavior.h"
-#include "game/match/GameManagerBehavior.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 
@@ -91,7 +92,7 @@ void TouchControlBehavior::EndAction() {
       break;
     case GenericTapAction::PlayerAI: ActivateAI(); break;
     case GenericTapAction::Field:
-      if (GameManagerBehavior* gm = FindGameManager(GetScene())) gm->OnBackButtonPressed();
+      if (MatchHost* host = FindMatchHost(GetScene())) host->OnBackButtonPressed();
       break;
     default: break;
   }

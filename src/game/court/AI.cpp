@@ -10,7 +10,8 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/MiddleWallBehavior.h"
 #include "game/court/PlayerBehavior.h"
-#include "game/match/MatchLookup.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 #include "game/state/Keys.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/SuperBehavior.h"
-#include "game/match/MatchLookup.h"
-#include "game/match/GameManagerBehavior.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 
@@ -76,8 +76,7 @@ void BallBehavior::EndPoint(game::CurrentPlayer looser, int points) {
     return;
   }
   const bool more = MoreThanOneBall();
-  if (engine::SceneObject* gmo = GetScene().Get(_gameManager); gmo && !gmo->IsDestroyed())
-    if (auto* gm = gmo->Get<GameManagerBehavior>()) gm->NewBall(looser, points, more);
+  if (MatchHost* host = MatchHostAt(GetScene(), _gameManager)) host->NewBall(looser, points, more);
   ClearWorldGravity();
   GetScene().Destroy(&Object());
 }

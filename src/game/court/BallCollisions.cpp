@@ -14,8 +14,8 @@
 #include "game/court/MiddleWallBehavior.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/WallBehavior.h"
-#include "game/match/GameManagerBehavior.h"
-#include "game/match/MatchLookup.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 #include "game/state/MapsData.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/match/ConsecutiveHitBehavior.h"
+#include "game/court/ConsecutiveHitBehavior.h"
 
 #include <string>
 

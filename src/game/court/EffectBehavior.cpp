@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/PlayerBehavior.h"
-#include "game/match/GameManagerBehavior.h"
+#include "game/state/MatchHost.h"
 #include "game/state/CustomAudio.h"
 #include "game/state/Vibration.h"
 
@@ -27,22 +27,19 @@ void EffectBehavior::Update() {
 }
 
 void EffectBehavior::PlayEffectSound() {
-  // the sound identifiers belong to the match controller, which loaded them
-  const GameManagerBehavior* gm = FindGameManager(GetScene());
-  if (!gm) return;
-  int id = 0;
+  const MatchHost* host = FindMatchHost(GetScene());
+  if (!host) return;
   switch (Effect) {
-    case EffectType::Catch: id = gm->CatchAudioFileID; break;
-    case EffectType::Dash: id = gm->DashAudioFileID; break;
-    case EffectType::Goal: id = gm->GoalAudioFileID; break;
-    case EffectType::Lift: id = gm->LiftAudioFileID; break;
+    case EffectType::Catch: host->PlayMatchSound(MatchSound::Catch, 1); break;
+    case EffectType::Dash: host->PlayMatchSound(MatchSound::Dash, 1); break;
+    case EffectType::Goal: host->PlayMatchSound(MatchSound::Goal, 1); break;
+    case EffectType::Lift: host->PlayMatchSound(MatchSound::Lift, 1); break;
     case EffectType::QuickEffect:
-    case EffectType::Super01: id = gm->QuickEffectAudioFileID; break;
-    case EffectType::CastSP: id = gm->CastSPAudioFileID; break;
-    case EffectType::WallHit: id = gm->WallHitAudioFileID; break;
+    case EffectType::Super01: host->PlayMatchSound(MatchSound::QuickEffect, 1); break;
+    case EffectType::CastSP: host->PlayMatchSound(MatchSound::CastSP, 1); break;
+    case EffectType::WallHit: host->PlayMatchSound(MatchSound::WallHit, 1); break;
     case EffectType::None: break;
   }
-  if (id != 0) CustomAudio::PlayEffect(Svc(), id, 1);
 }
 
 void EffectBehavior::HideAfterDelay() {

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
-#include "game/match/GameManagerBehavior.h"
+#include "game/state/MatchHost.h"
 #include "game/state/Keys.h"
 
 namespace game {
@@ -16,8 +16,8 @@ engine::SpriteRenderer* GoalBehavior::SpriteView() const { return Object().Get<e
 
 void GoalBehavior::Start() {
   IsFrozen = false;
-  const GameManagerBehavior* gm = FindGameManager(GetScene());
-  _isHowToPlay = gm && gm->IsHowToPlay;
+  const MatchHost* host = FindMatchHost(GetScene());
+  _isHowToPlay = host && host->InTutorial();
   const std::string& name = Object().Name();
   _goalId = !name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) ? name.back() - '0' : 0;
 }

@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/Colliders.h"
-#include "game/match/MatchLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/EffectBehavior.h"
 #include "game/court/MimicShadow.h"
-#include "game/match/GameManagerBehavior.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 
@@ -56,8 +56,7 @@ void PlayerBehavior::Start() {
 }
 
 float PlayerBehavior::DistanceWall() const {
-  if (engine::SceneObject* gm = GetScene().Get(_gameManager))
-    if (auto* b = gm->Get<GameManagerBehavior>()) return b->DistanceWall;
+  if (const MatchHost* host = MatchHostAt(GetScene(), _gameManager)) return host->SideLimit();
   return 1.65f;
 }
 

@@ -6,8 +6,9 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/SuperBehavior.h"
-#include "game/match/MatchLookup.h"
-#include "game/match/PunchlineBehavior.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
+#include "game/court/PunchlineBehavior.h"
 #include "game/state/PunchlinesData.h"
 
 namespace game {

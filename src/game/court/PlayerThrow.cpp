@@ -10,9 +10,9 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/SuperBehavior.h"
-#include "game/match/ConsecutiveHitBehavior.h"
-#include "game/match/GameManagerBehavior.h"
-#include "game/match/MatchLookup.h"
+#include "game/court/ConsecutiveHitBehavior.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 #include "game/state/CustomAudio.h"
 
 namespace game {
@@ -158,11 +158,8 @@ void PlayerBehavior::Lift() {
 void PlayerBehavior::ThrowBallAfterDelay() { ReleaseBall(false, 1.0f); }
 void PlayerBehavior::LiftBallAfterDelay() { ReleaseBall(true, 0.65f); }
 
-// The sound identifiers belong to the match controller, which loaded them.
 void PlayerBehavior::PlayThrowSound(float rate) {
-  if (engine::SceneObject* gmo = GetScene().Get(_gameManager); gmo && !gmo->IsDestroyed())
-    if (auto* gm = gmo->Get<GameManagerBehavior>(); gm && gm->ThrowAudioFileID != 0)
-      CustomAudio::PlayEffect(Svc(), gm->ThrowAudioFileID, rate);
+  if (const MatchHost* host = MatchHostAt(GetScene(), _gameManager)) host->PlayMatchSound(MatchSound::Throw, rate);
 }
 
 void PlayerBehavior::ReleaseBall(bool isLifted, float soundRate) {

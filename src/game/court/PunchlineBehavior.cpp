@@ -1,4 +1,4 @@
-#include "game/match/PunchlineBehavior.h"
+#include "game/court/PunchlineBehavior.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

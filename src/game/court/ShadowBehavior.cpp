@@ -2,7 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/match/MatchLookup.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 

@@ -13,7 +13,8 @@
 #include "game/court/BallBehavior.h"
 #include "game/court/GoalBehavior.h"
 #include "game/court/PlayerBehavior.h"
-#include "game/match/MatchLookup.h"
+#include "game/court/CourtLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 

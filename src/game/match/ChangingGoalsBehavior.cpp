@@ -4,7 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/time/Random.h"
 #include "game/court/GoalBehavior.h"
-#include "game/match/MatchLookup.h"
+#include "game/state/MatchHost.h"
 
 namespace game {
 

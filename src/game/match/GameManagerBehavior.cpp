@@ -158,6 +158,21 @@ void GameManagerBehavior::LoadSounds() {
   for (size_t i = 0; i < _loadedSounds.size(); ++i) *targets[i] = _loadedSounds[i];
 }
 
+void GameManagerBehavior::PlayMatchSound(MatchSound sound, float rate) const {
+  int id = 0;
+  switch (sound) {
+    case MatchSound::CastSP: id = CastSPAudioFileID; break;
+    case MatchSound::Catch: id = CatchAudioFileID; break;
+    case MatchSound::Dash: id = DashAudioFileID; break;
+    case MatchSound::Goal: id = GoalAudioFileID; break;
+    case MatchSound::Lift: id = LiftAudioFileID; break;
+    case MatchSound::QuickEffect: id = QuickEffectAudioFileID; break;
+    case MatchSound::Throw: id = ThrowAudioFileID; break;
+    case MatchSound::WallHit: id = WallHitAudioFileID; break;
+  }
+  if (id != 0) CustomAudio::PlayEffect(Svc(), id, rate);
+}
+
 void GameManagerBehavior::OnDestroy() {
   engine::AudioBackend* audio = Svc().audio;
   if (!audio) return;

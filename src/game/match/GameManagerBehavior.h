@@ -6,7 +6,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/core/Refs.h"
 #include "engine/time/Routine.h"
-#include "game/match/MatchLookup.h"
+#include "game/state/MatchHost.h"
 #include "game/state/Enums.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ namespace game {
 
 // The match controller on "$GameManager": sets the court up, serves, counts points and
 // sets, shows the panels and ends the match.
-class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
+class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, public MatchHost {
  public:
   static constexpr const char* kTypeName = "GameManagerBehavior";
 
@@ -63,7 +63,7 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
   // Serve and end of a point.
   void PlaceBall();
   bool BallAlreadyExists() const;
-  void NewBall(CurrentPlayer looser, int points, bool moreThanOneBall);
+  void NewBall(CurrentPlayer looser, int points, bool moreThanOneBall) override;
 
   // Points, sets and the end of the match.
   void DisplayScores();
@@ -79,9 +79,13 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior> {
   engine::Routine DonutCelebration();  // the winner's ring, laid piece by piece
 
   // The court-covering button and the back key toggle the pause (the pause popup comes later).
-  void OnBackButtonPressed();
+  void OnBackButtonPressed() override;
 
-  const MatchSettings& Settings() const { return _settings; }
+  void PlayMatchSound(MatchSound sound, float rate) const override;
+  bool MatchPaused() const override { return IsPaused; }
+  float SideLimit() const override { return DistanceWall; }
+  bool InTutorial() const override { return IsHowToPlay; }
+  const MatchSettings& Settings() const override { return _settings; }
   bool GameEnded() const { return _gameEnd; }
   bool IsWinner() const { return _isWinner; }
   const std::string& ServingPlayerName() const { return _playerName; }

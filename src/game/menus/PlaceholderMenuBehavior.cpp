@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
 #include "engine/store/SettingsStore.h"
-#include "game/match/MatchLookup.h"
+#include "game/state/MatchHost.h"
 #include "game/state/Enums.h"
 #include "game/state/Keys.h"
 
