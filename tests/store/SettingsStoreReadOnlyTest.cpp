@@ -122,7 +122,10 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return ok;
 }
 
-// In the child: puts up the barrier or says why it cannot be had here.
+// In the child: puts up the barrier or says why it cannot be had here. Root passes every
+// mode check, so a root run gives up root for good in the forked child only (the test
+// process keeps it to restore the modes and clean up); where even that is refused, or no
+// mount namespace can be had, the case is skipped with the reason instead.
 bool PutUp(Barrier barrier, const std::string& folder, std::string& why) {
   if (barrier == Barrier::Permissions && geteuid() == 0) {
     if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||

@@ -116,10 +116,14 @@ StoreFileOpen OpenReadOnly(const std::string& path, const std::string& why) {
   const bool journalHasData = HasBytes(path + "-wal");
   std::vector<Way> ways;
   if (journalHasData) {
-    // The ordinary reader sees the journal's changes, given an index file beside it.
-    ways.push_back({PlainFileName(path), SQLITE_OPEN_READONLY, nullptr, true});
-    // Without one (a read-only medium), the index can be built in memory: that takes the
-    // exclusive locking mode, and the lock-free file layer spares the medium a write lock.
+    // The ordinary reader sees the journal's changes through the index file beside it
+    // (without one it would create one).
+    if (PathExists(path + "-shm")) {
+      ways.push_back({PlainFileName(path), SQLITE_OPEN_READONLY, nullptr, true});
+    }
+    // Else no other program has the store open, and the index can be built in memory:
+    // that takes the exclusive locking mode, and the lock-free file layer spares the
+    // medium a write lock.
     if (sqlite3_vfs_find("unix-none") != nullptr) {
       ways.push_back({FileUri(path, "vfs=unix-none"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                       "PRAGMA locking_mode=EXCLUSIVE", true});
