@@ -161,14 +161,12 @@ StoreFileOpen OpenReadOnly(const std::string& path, const std::string& why) {
   return Fail(nullptr, StoreFileState::Unavailable, lastReason);
 }
 
-// Why a file we may write could still not be read through a writing connection.
-std::string WhyNotWritable(const std::string& path, const std::string& reason) {
+// A journal has to be made beside the file before a write, and sometimes before a read.
+std::string FolderProblem(const std::string& path) {
   std::string folder = fs::path(path).parent_path().string();
   if (folder.empty()) folder = ".";
-  if (access(folder.c_str(), W_OK) != 0) {
-    return "is in a folder that cannot be written (" + ErrnoText() + ")";
-  }
-  return "cannot be written (" + reason + ")";
+  if (access(folder.c_str(), W_OK) == 0) return "";
+  return "is in a folder that cannot be written (" + ErrnoText() + ")";
 }
 
 // Returns the value the pragma reports (journal_mode answers with the mode it ended in).
@@ -197,7 +195,8 @@ StoreFileOpen OpenWritable(const std::string& path, bool existed) {
       if (!existed) return Fail(db, StoreFileState::Unavailable, problem);
       // Reading may need a journal beside the file that cannot be made there.
       {
-        const std::string why = WhyNotWritable(path, problem);
+        std::string why = FolderProblem(path);
+        if (why.empty()) why = "cannot be written (" + problem + ")";
         CloseKeepingJournal(db);
         return OpenReadOnly(path, why);
       }
@@ -219,7 +218,9 @@ StoreFileOpen OpenWritable(const std::string& path, bool existed) {
   bool busy = false;
   const std::string refused = ProbeWrites(db, busy);
   if (!refused.empty() && !busy) {
-    return Opened(db, StoreFileState::ReadOnly, "refuses changes (" + refused + ")");
+    std::string why = FolderProblem(path);
+    if (why.empty()) why = "refuses changes (" + refused + ")";
+    return Opened(db, StoreFileState::ReadOnly, why);
   }
 
   // Every write is its own transaction; with the write-ahead journal and full syncs it
