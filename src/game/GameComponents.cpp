@@ -23,6 +23,7 @@
 #include "game/court/PunchlineBehavior.h"
 #include "game/match/ScoreBackgroundBehavior.h"
 #include "game/match/ScoreContainerBehavior.h"
+#include "game/match/ScorePanelBehavior.h"
 #include "game/menus/PlaceholderMenuBehavior.h"
 #include "game/state/Enums.h"
 
@@ -46,6 +47,9 @@ void RegisterMatch(engine::ComponentRegistry& r) {
       .Field("SpriteWin", &ScoreBackgroundBehavior::SpriteWin)
       .Field("SpriteLoose", &ScoreBackgroundBehavior::SpriteLoose);
   r.Register<ScoreContainerBehavior>();
+  r.Register<ScorePanelBehavior>()
+      .Field("DisplayState", &ScorePanelBehavior::DisplayState)
+      .Field("Mirrored", &ScorePanelBehavior::Mirrored);
   r.Register<ChangingGoalsBehavior>()
       .Field("Bot3", &ChangingGoalsBehavior::Bot3)
       .Field("Bot5", &ChangingGoalsBehavior::Bot5)

@@ -16,6 +16,8 @@ class SceneObject;
 
 namespace game {
 
+class ScorePanelBehavior;
+
 // The match controller on "$GameManager": sets the court up, serves, counts points and
 // sets, shows the panels and ends the match.
 class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, public MatchHost {
@@ -58,17 +60,16 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void DestroyP2Objects();
   void CreateWall();
   void SetGameInProgressData();
-  engine::Routine InitiateGameInProgressGoals();
 
   // Serve and end of a point.
   void PlaceBall();
   bool BallAlreadyExists() const;
   void NewBall(CurrentPlayer looser, int points, bool moreThanOneBall) override;
 
-  // Points, sets and the end of the match.
+  // Points, sets and the end of the match. CheckIfSet and CheckIfGame run the rest of
+  // the match's timeline from that step on.
   void DisplayScores();
   void ChangeAllScores();
-  void ChangeScore(int score, engine::SceneObject* scoreObject);
   static std::string GetFormatedString(int score, char baseCharacter);
   void CheckIfSet();
   void DisplaySets();
@@ -93,14 +94,19 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   int MaxSets() const { return _maxSets; }
 
  private:
+  // Where the timeline between two serves is entered.
+  enum class TimelineStep { Resume, PointEnd, SetCheck, MatchCheck };
+  engine::Routine MatchTimeline(TimelineStep from);
+  // The set and match decisions: true when one was taken, with its counts, poses and banners.
+  bool CountSet();
+  bool CountMatch();
+  ScorePanelBehavior* Panel(engine::ObjectId id) const;
+
   void ReadSettings();
   void LoadSounds();
   void PlayOwnSound(int id) const;
   void PlayState(engine::ObjectId target, const std::string& state) const;
   void PlayOnCharacter(engine::ObjectId character, const std::string& state) const;
-  void MarkPanel(engine::ObjectId panel, size_t backgroundIndex, bool win) const;
-  void SetWorldX(engine::ObjectId target, float x) const;
-  void StretchNumber(engine::ObjectId number) const;
   void TurnBanner(engine::ObjectId banner, float degrees) const;
   // false when the scene does not exist: the match stays on the court, with a log line.
   bool LoadNextScene(const std::string& name) const;
@@ -111,8 +117,7 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
 
   MatchSettings _settings;
   std::string _playerName = "PlayerOne";
-  engine::ObjectId _scoreP1, _scoreP2, _scoreP1_1, _scoreP1_2, _scoreP2_1, _scoreP2_2;
-  engine::ObjectId _setP1, _setP2, _setP1_1, _setP1_2, _setP2_1, _setP2_2;
+  engine::ObjectId _scorePanel[2], _setPanel[2];  // player one's side, player two's
   engine::ObjectId _winner, _loser, _draw01, _draw02;
   engine::ObjectId _playerOne, _playerTwo;
   engine::ObjectId _tmpPopup;
