@@ -215,4 +215,34 @@ TEST(SettingsStore, AWriteThatCannotLandIsLoggedAndReadsGoOn) {
   EXPECT_EQ(log.lines.size(), 2u);
 }
 
+// A set's counts and the score it clears are written together: a kill or a refused row
+// between two of them would leave a saved match that counts the set twice.
+TEST(SettingsStore, ValuesWrittenTogetherLandTogetherOrNotAtAll) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string path = dir.File("settings.db");
+  LogLines log;
+  {
+    auto store = SettingsStore::Open(path, log.Fn());
+    EXPECT_TRUE(store->SetValues({{"sets", 1}, {"score", 0}, {"server", std::string("PlayerTwo")}}));
+  }
+  // a row the file refuses, and only that one
+  EditByHand(path,
+             "CREATE TRIGGER no_bonus BEFORE INSERT ON settings WHEN NEW.key = 'bonus' "
+             "BEGIN SELECT RAISE(ABORT, 'no bonus'); END;");
+  {
+    auto store = SettingsStore::Open(path, log.Fn());
+    ASSERT_FALSE(store->ReadOnly());
+    EXPECT_FALSE(store->SetValues({{"sets", 2}, {"bonus", 5}}));
+    EXPECT_TRUE(store->ReadOnly()) << "a refused row is the file refusing changes";
+    EXPECT_EQ(store->GetInt("sets", -1), 2) << "the session keeps every value";
+    EXPECT_EQ(store->GetInt("bonus", -1), 5);
+  }
+  auto reopened = SettingsStore::Open(path, log.Fn());
+  EXPECT_EQ(reopened->GetInt("sets", -1), 1) << "the value before the refused one was not saved alone";
+  EXPECT_EQ(reopened->GetInt("score", -1), 0);
+  EXPECT_FALSE(reopened->HasKey("bonus"));
+  EXPECT_EQ(reopened->GetString("server", ""), "PlayerTwo");
+}
+
 }  // namespace

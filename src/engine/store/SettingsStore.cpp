@@ -229,6 +229,40 @@ bool SettingsStore::SetString(const std::string& key, const std::string& value) 
   return Write(key, kString, nullptr, &value);
 }
 
+bool SettingsStore::SetValues(const std::vector<std::pair<std::string, Value>>& values) {
+  auto writeTo = [](StoreLayer& layer, const std::string& key, const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return layer.Write(key, kInt, i, nullptr);
+    return layer.Write(key, kString, nullptr, &std::get<std::string>(value));
+  };
+  if (values.empty()) return true;
+  if (readOnly_ || inMemory_) {
+    for (const auto& [key, value] : values) Write(key, value.index() == 0 ? kInt : kString, std::get_if<int>(&value),
+                                                  std::get_if<std::string>(&value));
+    return false;
+  }
+  int rc = file_->Begin();
+  for (const auto& [key, value] : values) {
+    if (rc != SQLITE_OK) break;
+    rc = writeTo(*file_, key, value);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc == SQLITE_OK) rc = file_->Commit();
+  if (rc == SQLITE_OK) return true;
+  const std::string line = "settings: cannot save " + Quoted(values.front().first) + " and the values saved with it (" +
+                           file_->Error() + ")";
+  file_->Rollback();
+  if (PassingTrouble(rc)) {
+    Log(line);
+    return false;
+  }
+  // none of them reached the file: the session keeps them all, as it would one refused write
+  StopSaving(line + "; " + Quoted(path_) + " takes no more changes" + kNotKept);
+  for (const auto& [key, value] : values)
+    if (writeTo(*changes_, key, value) != SQLITE_DONE)
+      Log("settings: cannot keep " + Quoted(key) + " even for this session (" + changes_->Error() + ")");
+  return false;
+}
+
 bool SettingsStore::DeleteAll() {
   if (!readOnly_) {
     const int rc = file_->DeleteAll();

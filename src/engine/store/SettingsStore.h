@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -38,6 +41,11 @@ class SettingsStore {
   // change was dropped (the file is locked by another program; logged).
   bool SetInt(const std::string& key, int value);
   bool SetString(const std::string& key, const std::string& value);
+  // Values that only make sense together (a set's counts and the score it clears): all of
+  // them reach the file in one transaction or none does; the session keeps them either
+  // way, as it keeps a single refused write. Answers as SetInt does.
+  using Value = std::variant<int, std::string>;
+  bool SetValues(const std::vector<std::pair<std::string, Value>>& values);
   // The only removal: every key goes. Answers as SetInt does.
   bool DeleteAll();
   bool HasKey(const std::string& key) const;

@@ -85,6 +85,22 @@ int StoreLayer::Write(const std::string& key, int kind, const int* intValue,
   return rc;
 }
 
+int StoreLayer::Begin() {
+  const int rc = db_ ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+  if (rc != SQLITE_OK) error_ = db_ ? sqlite3_errmsg(db_) : "no connection";
+  return rc;
+}
+
+int StoreLayer::Commit() {
+  const int rc = db_ ? sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) : SQLITE_MISUSE;
+  if (rc != SQLITE_OK) error_ = db_ ? sqlite3_errmsg(db_) : "no connection";
+  return rc;
+}
+
+void StoreLayer::Rollback() {
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 int StoreLayer::DeleteAll() {
   if (!deleteAll_.Ok()) return Failed(deleteAll_, SQLITE_MISUSE);
   ResetOnExit reset(deleteAll_);

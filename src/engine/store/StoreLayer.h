@@ -36,6 +36,10 @@ class StoreLayer {
   int Write(const std::string& key, int kind, const int* intValue, const std::string* text);
   // SQLITE_DONE once every row is gone.
   int DeleteAll();
+  // Groups writes into one transaction: SQLITE_OK when it began or committed.
+  int Begin();
+  int Commit();
+  void Rollback();
   // Why the last failing call failed.
   const std::string& Error() const { return error_; }
 

@@ -105,15 +105,14 @@ void GameManagerBehavior::NewBall(CurrentPlayer looser, int points, bool moreTha
     return;
   }
   _playerName = ToString(looser);  // the side that conceded serves next
-  // saved with the point, so that a match resumed before the next serve has the right server
-  if (Svc().store) Svc().store->SetString(keys::GameInProgressServingPlayerName, _playerName);
-  if (looser == CurrentPlayer::PlayerOne) {
-    ScorePlayerTwo = std::min(ScorePlayerTwo + points, 99);
-    StoreInt(Svc(), keys::GameInProgressScoreP2, ScorePlayerTwo);
-  } else {
-    ScorePlayerOne = std::min(ScorePlayerOne + points, 99);
-    StoreInt(Svc(), keys::GameInProgressScoreP1, ScorePlayerOne);
-  }
+  int& score = looser == CurrentPlayer::PlayerOne ? ScorePlayerTwo : ScorePlayerOne;
+  score = std::min(score + points, 99);
+  // the point and the next server are saved together: a match resumed before the next
+  // serve has both or neither
+  if (Svc().store)
+    Svc().store->SetValues(
+        {{looser == CurrentPlayer::PlayerOne ? keys::GameInProgressScoreP2 : keys::GameInProgressScoreP1, score},
+         {keys::GameInProgressServingPlayerName, _playerName}});
   ReportProgress();
   if (moreThanOneBall) return;  // the last disc to end shows the panels
   const bool p1Lost = looser == CurrentPlayer::PlayerOne;
@@ -176,11 +175,14 @@ bool GameManagerBehavior::CountSet() {
   // kept for the result report: the counts restart with the next set
   _lastSetScoreP1 = ScorePlayerOne;
   _lastSetScoreP2 = ScorePlayerTwo;
-  StoreInt(Svc(), keys::GameInProgressSetP1, SetPlayerOne);
-  StoreInt(Svc(), keys::GameInProgressSetP2, SetPlayerTwo);
   ScorePlayerOne = ScorePlayerTwo = 0;
-  StoreInt(Svc(), keys::GameInProgressScoreP1, 0);
-  StoreInt(Svc(), keys::GameInProgressScoreP2, 0);
+  // the set and the cleared score are saved together, or a kill between them would count
+  // the set again when the match is resumed
+  if (Svc().store)
+    Svc().store->SetValues({{keys::GameInProgressSetP1, SetPlayerOne},
+                            {keys::GameInProgressSetP2, SetPlayerTwo},
+                            {keys::GameInProgressScoreP1, 0},
+                            {keys::GameInProgressScoreP2, 0}});
   ReportProgress();
   if (SetPlayerTwo == 0)
     for (engine::ObjectId id : _scorePanel)
