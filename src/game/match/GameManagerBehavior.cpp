@@ -18,6 +18,7 @@
 #include "game/court/PlayerBehavior.h"
 #include "game/match/ChangingGoalsBehavior.h"
 #include "game/match/MatchStore.h"
+#include "game/match/rules/MatchRules.h"
 #include "game/match/ScorePanelBehavior.h"
 #include "game/state/CustomAudio.h"
 #include "game/state/GenericHelpers.h"
@@ -64,6 +65,7 @@ void GameManagerBehavior::Start() {
   // 1. the tutorial always plays on the first court
   if (IsHowToPlay) StoreInt(svc, keys::SelectedMap, 1);
   ReadSettings();
+  _rules = MakeMatchRules(_settings);
   // 2.
   if (svc.audio) _soundPool = svc.audio->CreatePool(16);
   // 3. the menus' backdrop has no place on the court
@@ -111,20 +113,8 @@ void GameManagerBehavior::Start() {
   }
   // 11.
   IsPaused = false;
-  // 12.
-  const bool resumed = StoredInt(svc, keys::GameInProgress, 0) == 1;
-  if (resumed) SetGameInProgressData();
-  // 13.
-  if (_settings.mode == GameMode::Duel || _settings.mode == GameMode::Tournament) {
-    // a resumed match is served by the scheduled match check
-    if (!IsHowToPlay && !resumed) {
-      StoreInt(svc, keys::GameInProgress, 1);
-      PlaceBall();
-    }
-  } else {
-    StoreInt(svc, keys::GameInProgress, 0);
-    StartChallenge();
-  }
+  // 12. and 13.
+  _rules->Begin(*this, StoredInt(svc, keys::GameInProgress, 0) == 1);
 }
 
 void GameManagerBehavior::LoadSounds() {
@@ -162,38 +152,6 @@ void GameManagerBehavior::OnDestroy() {
   _loadedSounds.clear();
   if (_soundPool != 0) audio->ReleasePool(_soundPool);
   _soundPool = 0;
-}
-
-// Challenges: their own rules come later; the set-up here is what the court needs.
-void GameManagerBehavior::StartChallenge() {
-  engine::Scene& scene = GetScene();
-  auto retag = [&scene](const char* name) {
-    if (engine::SceneObject* goal = scene.Find(name)) goal->SetTag("MiddleWall");
-  };
-  switch (_settings.mode) {
-    case GameMode::Target: _challengeScoreCount = -1; break;
-    case GameMode::Catch:
-      if (engine::SceneObject* launcher = scene.TryInstantiate("Prefabs/Launcher")) {
-        engine::Vec3 p = launcher->Position();
-        launcher->SetPosition({-5, p.y, p.z});
-        launcher->SetName("Launcher");
-        _launcher = launcher->Id();
-      }
-      retag("GoalTop01");
-      retag("GoalTop02");
-      retag("GoalTop03");
-      _challengeScoreCount = -1;
-      break;
-    case GameMode::Breakout:
-      _challengeScoreCount = -1;
-      retag("GoalTop01");
-      retag("GoalTop02");
-      retag("GoalTop03");
-      break;
-    default: break;
-  }
-  if (engine::SceneObject* rules = scene.Find("NoPlayerBannerRules"))
-    if (auto* label = rules->Get<engine::TextLabel>()) label->Text = "Goal :\n0/" + std::to_string(_maxScore);
 }
 
 engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, int playerNb) {

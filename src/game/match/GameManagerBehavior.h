@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class SceneObject;
 
 namespace game {
 
+class MatchRules;
 class ScorePanelBehavior;
 
 // The match controller on "$GameManager": sets the court up, serves, counts points and
@@ -64,7 +66,12 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   // Serve and end of a point.
   void PlaceBall();
   bool BallAlreadyExists() const;
+  // A disc has ended: its rules decide what that means.
   void NewBall(CurrentPlayer looser, int points, bool moreThanOneBall) override;
+  // What the rules of a duel build a point from: the count and its timeline, and the
+  // fourth court's goals that change with every point.
+  void CountPoint(CurrentPlayer looser, int points, bool moreThanOneBall);
+  void ChangeGoalsAfterPoint(CurrentPlayer looser);
 
   // Points, sets and the end of the match. CheckIfSet and CheckIfGame run the rest of
   // the match's timeline from that step on.
@@ -77,6 +84,8 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void ResetPlayersIdle();
   void CheckIfGame();
   void EndGame();
+  // false when the scene does not exist: the match stays on the court, with a log line.
+  bool LoadNextScene(const std::string& name) const;
   engine::Routine DonutCelebration();  // the winner's ring, laid piece by piece
 
   // The court-covering button and the back key toggle the pause (the pause popup comes later).
@@ -108,25 +117,21 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void PlayState(engine::ObjectId target, const std::string& state) const;
   void PlayOnCharacter(engine::ObjectId character, const std::string& state) const;
   void TurnBanner(engine::ObjectId banner, float degrees) const;
-  // false when the scene does not exist: the match stays on the court, with a log line.
-  bool LoadNextScene(const std::string& name) const;
   void ReportResult(const std::string& winner) const;
   void ReportProgress() const;
-  void StartChallenge();
   engine::SceneObject* Obj(engine::ObjectId id) const;
 
   MatchSettings _settings;
+  std::shared_ptr<MatchRules> _rules;  // shared: a template's copy has none until it starts
   std::string _playerName = "PlayerOne";
   engine::ObjectId _scorePanel[2], _setPanel[2];  // player one's side, player two's
   engine::ObjectId _winner, _loser, _draw01, _draw02;
   engine::ObjectId _playerOne, _playerTwo;
   engine::ObjectId _tmpPopup;
-  engine::ObjectId _launcher;
   bool _gameEnd = false;
   bool _isWinner = false;
   int _maxScore = 12;
   int _maxSets = 2;
-  int _challengeScoreCount = 0;
   int _lastSetScoreP1 = 0;  // points of the last set played, for the result report
   int _lastSetScoreP2 = 0;
   float _playerTwoXAxisUnder20 = 0.78f;
@@ -136,8 +141,6 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   int _setAudioFileID = 0;
   int _slideAudioFileID = 0;
   CurrentPlayer _winnerOnNewBall = CurrentPlayer::PlayerOne;
-  std::vector<float> _targetPosBag;
-  float _lastTargetPos = -5;
 
   int _soundPool = 0;
   std::vector<int> _loadedSounds;  // in load order, unloaded in the same order

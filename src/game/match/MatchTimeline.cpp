@@ -12,7 +12,7 @@
 #include "game/match/GameManagerBehavior.h"
 #include "game/match/MatchStore.h"
 #include "game/match/ScorePanelBehavior.h"
-#include "game/state/GenericHelpers.h"
+#include "game/match/rules/MatchRules.h"
 #include "game/state/Keys.h"
 #include "game/state/StoredSettings.h"
 
@@ -91,19 +91,16 @@ void GameManagerBehavior::SetGameInProgressData() {
 
 void GameManagerBehavior::NewBall(CurrentPlayer looser, int points, bool moreThanOneBall) {
   _winnerOnNewBall = looser == CurrentPlayer::PlayerOne ? CurrentPlayer::PlayerTwo : CurrentPlayer::PlayerOne;
-  const GameMode mode = _settings.mode;
-  if (mode == GameMode::Target || mode == GameMode::Catch || mode == GameMode::Breakout) {
-    // the challenge rules come later: the next disc is served so that play goes on
-    if (mode != GameMode::Catch) Invoke("PlaceBall", 0.5, &GameManagerBehavior::PlaceBall);
-    return;
-  }
+  if (_rules) _rules->DiscEnded(*this, looser, points, moreThanOneBall);
+}
+
+void GameManagerBehavior::ChangeGoalsAfterPoint(CurrentPlayer looser) {
   // the backfire goals of the fourth court change after every point, also in training
   if (_settings.selectedMap == 4)
     if (auto* goals = Object().Get<ChangingGoalsBehavior>()) goals->SomeoneScored(looser);
-  if (_settings.opponent == Opponent::Wall) {
-    Invoke("PlaceBall", 0.5, &GameManagerBehavior::PlaceBall);
-    return;
-  }
+}
+
+void GameManagerBehavior::CountPoint(CurrentPlayer looser, int points, bool moreThanOneBall) {
   _playerName = ToString(looser);  // the side that conceded serves next
   int& score = looser == CurrentPlayer::PlayerOne ? ScorePlayerTwo : ScorePlayerOne;
   score = std::min(score + points, 99);
@@ -293,28 +290,13 @@ bool GameManagerBehavior::LoadNextScene(const std::string& name) const {
 }
 
 void GameManagerBehavior::EndGame() {
-  engine::SettingsStore* store = Svc().store;
-  // challenge progress comes with the challenges
-  if (store && _settings.mode == GameMode::Tournament && _isWinner) {
-    const int k = store->GetInt(keys::TournamentOpponent, 0);
-    if (k + 1 <= store->GetInt(keys::NbOpponents, 0)) {
-      GenericHelpers::ResetGameInProgress(*store);
-      store->SetInt(keys::TournamentOpponent, k + 1);
-      LoadNextScene("TournamentMatch");
-      return;
-    }
-    const int level = store->GetInt(keys::CurrentChallengeDifficulty, 0);
-    if (level >= store->GetInt(keys::Tournament, 0)) store->SetInt(keys::Tournament, level + 1);
-  }
+  if (_rules && _rules->Finish(*this)) return;
   StoreInt(Svc(), keys::GameInProgress, 0);
   if (ReadSwitch(Svc(), keys::Ads)) {
     LoadNextScene("AdScene");
     return;
   }
-  const GameMode mode = _settings.mode;
-  const bool challenge = mode == GameMode::Target || mode == GameMode::Catch || mode == GameMode::Breakout ||
-                         mode == GameMode::Tournament;
-  LoadNextScene(challenge ? "ChallengesMenu" : "CharSelScene");
+  LoadNextScene(_rules ? _rules->NextScene() : "CharSelScene");
 }
 
 }  // namespace game
