@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputEvent.h"
@@ -77,7 +78,7 @@ struct NextSceneCase {
   const char* name;
   std::map<std::string, int> settings;
   bool winMatchFirst;  // play the match to a player-one win before leaving
-  std::string next;    // the scene that follows; empty: the match stays where it is
+  std::string next;    // the scene that follows; empty: it is missing, a content fault
 };
 
 class NextScene : public ::testing::TestWithParam<NextSceneCase> {};
@@ -94,19 +95,23 @@ TEST_P(NextScene, FollowsTheModeTheAdsOptionAndTheLadder) {
     game.RunSeconds(3.1);
     ASSERT_TRUE(Manager(game).IsWinner());
   }
+  if (c.next.empty()) {
+    // a court that cannot be left would keep a run waiting for ever: the missing scene is
+    // reported as the content's fault
+    try {
+      Manager(game).EndGame();
+      ADD_FAILURE() << "a missing next scene went unreported";
+    } catch (const engine::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find("TournamentMatch"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(game.Svc().report->finished);
+    return;
+  }
   Manager(game).EndGame();
   game.Run(2);
-  const std::string expected = c.next.empty() ? "Map02" : c.next;
-  EXPECT_EQ(game.Scene().ActiveSceneName(), expected);
-  EXPECT_EQ(game.Svc().report->finished, !c.next.empty());
-  if (c.next.empty()) {
-    ASSERT_EQ(game.logLines.size(), 1u);
-    EXPECT_NE(game.logLines[0].find("TournamentMatch"), std::string::npos) << game.logLines[0];
-    EXPECT_FALSE(game.Scene().Find("$GameManager") == nullptr);  // still on the court, still running
-    game.RunSeconds(1);
-  } else {
-    EXPECT_EQ(game.logLines, std::vector<std::string>{});
-  }
+  EXPECT_EQ(game.Scene().ActiveSceneName(), c.next);
+  EXPECT_TRUE(game.Svc().report->finished);
+  EXPECT_EQ(game.logLines, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +148,11 @@ TEST(Tournament, WonMatchMovesUpTheLadderAndTheLastOneRaisesTheLevelOnce) {
     game.Load("Map01");
     game.Run(1);
     DecideLastSet(game, 1, 0, 12, 3);
-    game.RunSeconds(8.2);
+    // the ladder's own screen is not built yet: the way to it is a missing scene
+    if (c.opponentAfter != c.opponent)
+      EXPECT_THROW(game.RunSeconds(8.2), engine::ContentError);
+    else
+      EXPECT_NO_THROW(game.RunSeconds(8.2));
     EXPECT_EQ(game.Store().GetInt("TournamentOpponent", -1), c.opponentAfter);
     EXPECT_EQ(game.Store().GetInt("Tournament", -1), c.tournamentAfter);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,24 @@ TEST(Scheduler, RoutineWaitsAndIsDestroyedWithItsOwner) {
   EXPECT_TRUE(finished);  // the frame (and its locals) went with the owner
   RunFrames(s, 60);
   EXPECT_EQ(at.size(), 4u);
+}
+
+// A fault inside a timed step (a scene that is missing, say) must reach whoever runs the
+// frame, not end the program from inside the coroutine; the rest of the work goes on.
+TEST(Scheduler, AFaultThrownInARoutineReachesTheCallerAndTheRestRunsOn) {
+  Scheduler s;
+  std::vector<std::string> log;
+  auto faulty = [&]() -> Routine {
+    log.push_back("before");
+    co_await Wait(0.1);
+    throw std::runtime_error("missing scene");
+  };
+  s.StartRoutine(1, faulty());
+  s.Schedule(2, "later", 0.2, [&] { log.push_back("later"); });
+  EXPECT_THROW(RunFrames(s, 7), std::runtime_error);
+  RunFrames(s, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"before", "later"}));
+  EXPECT_FALSE(s.IsScheduled(2, "later"));
 }
 
 TEST(Random, DrawConventions) {

@@ -13,12 +13,13 @@ class Routine {
  public:
   struct promise_type {
     double waitSeconds = 0;
+    std::exception_ptr error;  // thrown inside the routine, thrown again by Step()
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     // a routine runs up to its first wait as soon as it is started, not when it is created
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    void unhandled_exception() { error = std::current_exception(); }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -39,9 +40,11 @@ class Routine {
   bool Valid() const { return static_cast<bool>(h_); }
   bool Done() const { return !h_ || h_.done(); }
   // Runs to the next wait; returns the seconds to wait, or a negative value when finished.
+  // What the routine throws comes out here, and the routine is then finished.
   double Step() {
     if (Done()) return -1;
     h_.resume();
+    if (std::exception_ptr e = std::exchange(h_.promise().error, nullptr)) std::rethrow_exception(e);
     return h_.done() ? -1 : h_.promise().waitSeconds;
   }
   void Reset() {

@@ -57,6 +57,14 @@ void Scheduler::Advance(double dt) {
   now_ += dt;
   if (dt <= 0) return;  // time stands still: nothing becomes due
   running_ = true;
+  // what a call throws leaves the scheduler as it would be after the frame
+  struct Finish {
+    Scheduler& s;
+    ~Finish() {
+      s.running_ = false;
+      std::erase_if(s.entries_, [](const Entry& e) { return e.cancelled; });
+    }
+  } finish{*this};
   uint64_t limit = seq_;  // work added from here on waits for the next frame
   size_t i = 0;
   while (i < entries_.size()) {
@@ -75,8 +83,6 @@ void Scheduler::Advance(double dt) {
     // entries may have been inserted before i: restart the scan, skipping what is not runnable
     i = 0;
   }
-  running_ = false;
-  std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
 }
 
 }  // namespace engine

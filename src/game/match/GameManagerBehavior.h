@@ -84,8 +84,8 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void ResetPlayersIdle();
   void CheckIfGame();
   void EndGame();
-  // false when the scene does not exist: the match stays on the court, with a log line.
-  bool LoadNextScene(const std::string& name) const;
+  // Leaves the court for `name`; a scene that is missing is a content fault (ContentError).
+  void LoadNextScene(const std::string& name) const;
   engine::Routine DonutCelebration();  // the winner's ring, laid piece by piece
 
   // The court-covering button and the back key toggle the pause (the pause popup comes later).

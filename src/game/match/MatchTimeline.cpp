@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/MusicSource.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/SettingsStore.h"
@@ -277,16 +278,14 @@ void GameManagerBehavior::ReportResult(const std::string& winner) const {
   report->values["sets_p2"] = std::to_string(SetPlayerTwo);
 }
 
-bool GameManagerBehavior::LoadNextScene(const std::string& name) const {
+void GameManagerBehavior::LoadNextScene(const std::string& name) const {
   engine::Scene& scene = GetScene();
-  if (scene.Factory() && !scene.Factory()->HasScene(name)) {
-    Svc().Log("match: scene '" + name + "' is not there yet, staying on the court");
-    return false;
-  }
+  // a match that cannot leave its court would wait there for ever: the content is faulty
+  if (scene.Factory() && !scene.Factory()->HasScene(name))
+    throw engine::ContentError("Scenes/" + name + ".yaml", 0, "the match leads to scene '" + name + "', which is missing");
   scene.LoadScene(name);
   // whoever runs the game learns that the match is over and its scene left
   if (Svc().report) Svc().report->finished = true;
-  return true;
 }
 
 void GameManagerBehavior::EndGame() {
