@@ -41,7 +41,7 @@ TEST(ResumedMatch, RestoresCountsThenShowsSetsScoresAndServesOnSchedule) {
   EXPECT_EQ(gm->ScorePlayerOne, 7);
   EXPECT_EQ(gm->ScorePlayerTwo, 5);
   EXPECT_EQ(gm->SetPlayerOne, 1);
-  EXPECT_EQ(Discs(game), 0u) << "a resumed match does not serve at once";
+  EXPECT_EQ(Discs(game), 0u) << "no disc yet: the saved counts are shown first";
   EXPECT_EQ(State(game, "SetP1"), "DisplayScore01");
   EXPECT_EQ(State(game, "SetP2"), "DisplayScore02");
   EXPECT_EQ(State(game, "ScoreP1"), "StartingState");

@@ -130,8 +130,8 @@ TEST(SuperFlightPath, TurnComesOnceAQuarterSecondOut) {
   EXPECT_NEAR(DiscVelocity(game).x, vx, 1e-3) << "one turn only";
 }
 
-// The heavy super bounces off the catcher half a unit in front of them and falls back; the
-// next touch is a catch.
+// The heavy character's super rebounds from the catcher, drops back half a unit ahead of
+// them, and only the touch after that is caught.
 TEST(SuperFlightPath, HeavySuperBouncesOffTheCatcherOnce) {
   TestGame game(Duel(1, 2));
   game.Load("Map01");
@@ -212,8 +212,8 @@ TEST(SuperFlightPath, OpponentTouchEndsTheDecoy) {
   EXPECT_EQ(game.Get<game::GameManagerBehavior>("$GameManager")->ScorePlayerOne, 0);
 }
 
-// A caught super thrown back within the catch window returns as the same super with the first
-// thrower's trail; once the window has closed the disc carries no super.
+// Answer a super quickly enough and it flies back as the same kind, still wearing its first
+// thrower's trail; answer late and it is a plain throw.
 TEST(CounterSuper, AnswerInTheWindowRepeatsTheSuperLaterIsPlain) {
   for (const bool inTime : {true, false}) {
     SCOPED_TRACE(inTime ? "in the window" : "too late");

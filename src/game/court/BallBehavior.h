@@ -14,8 +14,9 @@ class SceneObject;
 
 namespace game {
 
-// The disc: held by a character (it follows its holder), queued behind another disc, or
-// in flight under the physics. It reports the end of a point to the match controller.
+// The disc. A character holds it and it rides along, or it waits its turn behind another
+// disc, or the physics flies it; once it is in a goal or off the court it tells the match
+// that the point is over.
 class BallBehavior : public engine::ComponentOf<BallBehavior> {
  public:
   static constexpr const char* kTypeName = "BallBehavior";
@@ -75,8 +76,8 @@ class BallBehavior : public engine::ComponentOf<BallBehavior> {
  private:
   void LayMark(const engine::TemplateRef& mark, bool copySprite);
   engine::SceneObject* SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 position, engine::Vec3 euler);
-  // A throw inside the catch window of a disc that carries a super answers with that super;
-  // false while no super can be launched, so the throw goes on as an ordinary one.
+  // A disc that came in as a super and goes straight back out flies back as the same super;
+  // false when that does not apply, and the throw stays an ordinary one.
   bool TryCounterSuper(engine::Vec2 direction, game::CurrentPlayer throwingPlayer, float addedPower);
   void HandleContact(const engine::Collision& collision);
   // Each returns true when the contact is done with (the ten-rebound check is skipped).

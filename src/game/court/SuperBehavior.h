@@ -26,10 +26,10 @@ class SuperBehavior : public engine::ComponentOf<SuperBehavior> {
   static constexpr const char* kTypeName = "SuperBehavior";
 
   SuperType Super = SuperType::Super01;
-  engine::TemplateRef Effect;  // the trail mark of this character's super
+  engine::TemplateRef Effect;  // laid behind the disc while this character's super flies
 
   // Flies `ball` as a super thrown by `throwingPlayer`. A fresh super passes overrideSuperId 0;
-  // a counter super passes the kind and trail of the super that was caught.
+  // an answered super hands over the caught one's kind and trail instead.
   void LaunchSuper(engine::Vec2 direction, CurrentPlayer throwingPlayer, float addedPower,
                    engine::Vec2 playerThrowDirection, engine::ObjectId ball, int overrideSuperId,
                    const engine::TemplateRef& lastSuperEffect);

@@ -13,7 +13,7 @@ void WallBehavior::WallHit() {
       case Side::Net: a->Play("Net"); break;
     }
   }
-  // every hit schedules its own return to rest
+  // each hit gets its own half second before the wall settles
   Component::Invoke("StopAnimation", 0.5, [this] { StopAnimation(); });
 }
 

@@ -46,7 +46,7 @@ void ChangingGoalsBehavior::ChangeWinner(const std::string& side) {
     // neither goal is up yet: either may rise
     a = Svc().random ? Svc().random->Range(1, 3) : 1;
   } else if (first && first->Points == 5) {
-    a = 2;  // the other goal rises, so a side that keeps scoring ends with both at 5
+    a = 2;  // the first one is up already: the second follows, then both stay at 5
   }
   Change(a == 1 ? first : second, 5, _winnerSprite);
 }

@@ -15,7 +15,7 @@ struct PunchlinesData {
 
   // Six lists: list k belongs to character number k + 1.
   static const std::vector<Lines>& Punchlines();
-  // Seven lists: list k belongs to character row k, row 0 being the random choice.
+  // Seven lists, indexed like the character rows: 0 for a random pick, then one each.
   static const std::vector<Lines>& Intros();
 
   // A uniformly drawn line; "" for a number outside the table.
