@@ -37,11 +37,12 @@ jobs=${FUZZ_JOBS:-$(nproc)}
 mkdir -p "$dir/findings" "$dir/logs"
 
 run_one() {
-  local t=$1 corpus="$dir/corpus/$1" rc=0
+  local t=$1 corpus="$dir/corpus/$1" rc=0 dict=fuzz/yaml.dict
+  case $t in input_script | bindings) dict=fuzz/lines.dict ;; esac
   mkdir -p "$corpus"
   # the grown corpus first: new inputs go there, the seeds in fuzz/ stay as they are
   rm -f "$dir/logs/$t.rc"
-  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict="$dict" \
     -artifact_prefix="$dir/findings/$t-" "$corpus" "fuzz/corpus/$t" >"$dir/logs/$t.log" 2>&1 || rc=$?
   echo "$rc" >"$dir/logs/$t.rc"
 }
