@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Version.h"
 #include "engine/store/SettingsStore.h"
@@ -44,10 +45,17 @@ class RallyInput : public engine::InputSource {
   engine::Scene& scene_;
 };
 
-std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig::Video video, int opponent, int map = 1) {
+enum class Video { None, Offscreen };
+
+std::unique_ptr<engine::Engine> MakeEngine(Video video, int opponent, int map = 1) {
   engine::EngineConfig c;
   c.contentDir = engine::BuiltInContentDir();
-  c.video = video;
+  if (video == Video::Offscreen)
+    c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
+      engine::SdlRenderBackend::Options o;
+      o.headless = true;
+      return engine::SdlRenderBackend::Create(o, error);
+    };
   c.seed = 7;
   c.log = [](const std::string&) {};
   std::string error;
@@ -64,7 +72,7 @@ std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig::Video video, in
 }
 
 void FramesMap01(benchmark::State& state) {
-  auto e = MakeEngine(engine::EngineConfig::Video::None, static_cast<int>(state.range(0)));
+  auto e = MakeEngine(Video::None, static_cast<int>(state.range(0)));
   for (int i = 0; i < 120; ++i) e->Frame();
   for (auto _ : state) e->Frame();
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -73,7 +81,7 @@ BENCHMARK(FramesMap01)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A rally between two humans on each court, headless.
 void RallyFrames(benchmark::State& state) {
-  auto e = MakeEngine(engine::EngineConfig::Video::None, 0, static_cast<int>(state.range(0)));
+  auto e = MakeEngine(Video::None, 0, static_cast<int>(state.range(0)));
   RallyInput input(e->GetScene());
   e->SetInputSource(&input);
   for (int i = 0; i < 240; ++i) e->Frame();
@@ -88,7 +96,7 @@ BENCHMARK(RallyFrames)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 // Draw time in the middle of a rally, trails and effects on screen.
 void RallyDrawOffscreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  auto e = MakeEngine(engine::EngineConfig::Video::Offscreen, 0, static_cast<int>(state.range(0)));
+  auto e = MakeEngine(Video::Offscreen, 0, static_cast<int>(state.range(0)));
   RallyInput input(e->GetScene());
   e->SetInputSource(&input);
   for (int i = 0; i < 200; ++i) e->Frame();
@@ -102,7 +110,7 @@ BENCHMARK(RallyDrawOffscreen)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 void DrawMap01Offscreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  auto e = MakeEngine(engine::EngineConfig::Video::Offscreen, 0);
+  auto e = MakeEngine(Video::Offscreen, 0);
   for (int i = 0; i < 60; ++i) e->Frame();
   for (auto _ : state) e->Draw();
   state.counters["draw_calls"] = e->Svc().render->Stats().drawCalls;
@@ -113,7 +121,7 @@ BENCHMARK(DrawMap01Offscreen)->Unit(benchmark::kMillisecond);
 void StartToFirstFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   for (auto _ : state) {
-    auto e = MakeEngine(engine::EngineConfig::Video::Offscreen, 0);
+    auto e = MakeEngine(Video::Offscreen, 0);
     e->Frame();
     e->Draw();
     benchmark::DoNotOptimize(e.get());

@@ -24,11 +24,13 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SdlMixerAudio.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Version.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/GameComponents.h"
+#include "game/state/LaunchChoices.h"
 
 namespace fs = std::filesystem;
 
@@ -131,16 +133,35 @@ int RunApp(const Options& o) {
     std::cerr << "discduel: SDL could not start: " << SDL_GetError() << "\n";
     return 1;
   }
+  // every way out from here shuts SDL down, after the engine that uses it has gone
+  struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+  } sdlShutdown;
 
   engine::EngineConfig config;
   config.contentDir = contentDir;
   config.storePath = storePath;
   if (!dataDir.empty()) config.cacheDir = dataDir + "/sprite-cache";
   config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  config.video = o.headless ? engine::EngineConfig::Video::Offscreen : engine::EngineConfig::Video::Window;
-  config.realAudio = !o.headless;
-  config.keepLastFrame = !o.headless && !o.screenshot.empty();
   config.log = Log;
+  // the platform: a window or an offscreen picture, the sound device or silence
+  engine::SdlRenderBackend* drawing = nullptr;
+  config.makeRenderBackend = [&](std::string* why) -> std::unique_ptr<engine::RenderBackend> {
+    engine::SdlRenderBackend::Options options;
+    options.headless = o.headless;
+    options.width = config.width;
+    options.height = config.height;
+    options.title = "Disc Duel";
+    options.keepLastFrame = !o.headless && !o.screenshot.empty();
+    auto backend = engine::SdlRenderBackend::Create(options, why);
+    drawing = backend.get();
+    return backend;
+  };
+  if (!o.headless) {
+    config.makeAudio = [](const std::string& dir) { return std::make_unique<engine::SdlMixerAudio>(dir, Log); };
+    config.makeDevice = [] { return std::make_unique<engine::SdlDevice>(engine::VersionString(), Log); };
+  }
+  if (o.aiP1) game::SetComputerForPlayerOne(config.options, o.aiP1Level);
 
   std::string error;
   std::unique_ptr<engine::Engine> engine;
@@ -148,12 +169,10 @@ int RunApp(const Options& o) {
     engine = engine::Engine::Create(config, game::RegisterGameComponents, &error);
   } catch (const engine::ContentError& e) {
     std::cerr << "discduel: " << e.what() << "\n";
-    SDL_Quit();
     return 2;
   }
   if (!engine) {
     std::cerr << "discduel: " << error << "\n";
-    SDL_Quit();
     return 1;
   }
   engine::Services& svc = engine->Svc();
@@ -163,8 +182,6 @@ int RunApp(const Options& o) {
     else
       svc.store->SetString(key, std::get<std::string>(value));
   }
-  engine->Launch().aiP1 = o.aiP1;
-  engine->Launch().aiP1Level = o.aiP1Level;
 
   engine::InputBindings bindings = engine::InputBindings::Defaults();
   std::unique_ptr<engine::InputSource> source;
@@ -200,8 +217,7 @@ int RunApp(const Options& o) {
 
   // A window that loses focus freezes the game (and its sound) until it comes back.
   SDL_Window* window = nullptr;
-  if (auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&svc.render->Backend()); sdl && !sdl->Headless())
-    window = sdl->Window();
+  if (drawing && !drawing->Headless()) window = drawing->Window();
   auto waitForFocus = [&]() -> bool {
     if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) return true;
     svc.audio->SetPaused(true);
@@ -280,7 +296,6 @@ int RunApp(const Options& o) {
   }
   if (o.stats) std::cout << StatsLine(*engine, stats) << "\n";
   engine.reset();
-  SDL_Quit();
   // stopped by a signal: say so in the exit code, as a killed program would
   if (const int sig = StopSignal::Requested()) return 128 + sig;
   return 0;

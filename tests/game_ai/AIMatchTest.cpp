@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/AI.h"
 #include "game/court/PlayerBehavior.h"
+#include "game/state/LaunchChoices.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;
@@ -15,8 +16,7 @@ namespace {
 // key of that side steers it.
 TEST(ComputerMatch, TwoComputersFinishAShortMatch) {
   TestGame game({{"Opponent", 1}, {"Difficulty", 2}, {"MaxScore", 10}, {"MaxSets", 1}}, {}, 5);
-  game.E().Launch().aiP1 = true;
-  game.E().Launch().aiP1Level = 0;
+  game::SetComputerForPlayerOne(game.E().Options(), 0);
   game.Load("Map01");
   game.Run(2);
   for (const char* button : {"LeftP1", "RightP1", "ThrowP1", "LiftP1", "SuperP1", "AiP1"})
@@ -39,7 +39,7 @@ TEST(ComputerMatch, PlayerOneIsTheComputersOnlyInADuel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "opponent " << c.opponent);
     TestGame game({{"Opponent", c.opponent}});
-    game.E().Launch().aiP1 = true;
+    game::SetComputerForPlayerOne(game.E().Options(), -1);
     game.Load("Map01");
     game.Run(2);
     EXPECT_EQ(game.Get<game::AI>("PlayerOne")->Enabled(), c.p1Computer);

@@ -17,6 +17,7 @@
 #include "engine/time/Random.h"
 #include "game/GameComponents.h"
 #include "game/match/GameManagerBehavior.h"
+#include "game/state/LaunchChoices.h"
 
 namespace testing_support {
 
@@ -80,6 +81,7 @@ inline ComputerMatchResult PlayComputerMatch(const ComputerMatchSetup& s, const 
   config.cacheDir = cacheDir;
   config.seed = s.seed;
   config.log = [&log](const std::string& line) { log.push_back(line); };
+  game::SetComputerForPlayerOne(config.options, s.p1Level);
   std::string error;
   std::unique_ptr<engine::Engine> e = engine::Engine::Create(config, game::RegisterGameComponents, &error);
   if (!e) {
@@ -95,8 +97,6 @@ inline ComputerMatchResult PlayComputerMatch(const ComputerMatchSetup& s, const 
   store.SetInt("SelectedMap", s.map);
   store.SetInt("MaxScore", s.maxScore);
   store.SetInt("MaxSets", s.maxSets);
-  e->Launch().aiP1 = true;
-  e->Launch().aiP1Level = s.p1Level;
   const std::string court = "Map0" + std::to_string(s.map);
   e->LoadScene(court);
 

@@ -17,18 +17,16 @@ class Device;
 class RenderSystem;
 class AnimationLibrary;
 
-// What a run reports to the program around it (the command line's --stats and
-// --until-match-end): plain key=value pairs that the game fills in.
+// What a run reports to the program around it: plain key=value pairs that the game fills
+// in, and a flag the game raises once the run has done what it was started for.
 struct RunReport {
   std::map<std::string, std::string> values;
-  bool finished = false;  // a match or challenge ended and left its scene
+  bool finished = false;
 };
 
-// Options that the program was started with, for test harnesses (the game keeps its own settings).
-struct LaunchOptions {
-  bool aiP1 = false;
-  int aiP1Level = -1;  // -1: the stored difficulty
-};
+// Named options the program was started with, for the game to read (a harness's choices;
+// the game's own settings live in the store).
+using LaunchOptions = std::map<std::string, std::string>;
 
 // What the engine hands to every component: no globals, the scene reaches it all.
 // Any service may be null in a test that does not need it.

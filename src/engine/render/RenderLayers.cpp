@@ -11,9 +11,8 @@
 
 namespace engine {
 
-RenderLayers::RenderLayers()
-    : RenderLayers({"Background", "Court", "Shadows", "Default", "Characters", "Disc", "Effects", "Banners", "UI",
-                    "Buttons", "Popup", "Overlay"}) {}
+// Without a layer file everything draws in the one layer there is.
+RenderLayers::RenderLayers() : RenderLayers(std::vector<std::string>{"Default"}) {}
 
 RenderLayers::RenderLayers(std::vector<std::string> names) : names_(std::move(names)) {
   int d = Index("Default");

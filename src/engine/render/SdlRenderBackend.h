@@ -21,7 +21,7 @@ class SdlRenderBackend : public RenderBackend {
   struct Options {
     bool headless = false;
     int width = 540, height = 960;
-    std::string title = "Disc Duel";
+    std::string title;  // the window's
     // Window mode: copy each frame before it is shown, so SavePNG has it (costs a read back).
     bool keepLastFrame = false;
   };

@@ -6,7 +6,6 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/audio/NullAudio.h"
-#include "engine/audio/SdlMixerAudio.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
@@ -17,7 +16,6 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
 #include "engine/runtime/Version.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -53,27 +51,18 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config,
 
   p.random.Seed(config.seed);
   p.store = config.storePath.empty() ? SettingsStore::OpenInMemory(log) : SettingsStore::Open(config.storePath, log);
-  if (config.video == EngineConfig::Video::Window)
-    p.device = std::make_unique<SdlDevice>(VersionString(), log);
-  else
-    p.device = std::make_unique<HeadlessDevice>(VersionString(), log);
-  if (config.realAudio)
-    p.audio = std::make_unique<SdlMixerAudio>(config.contentDir, log);
-  else
-    p.audio = std::make_unique<NullAudio>(config.contentDir, log);
+  e->launch_ = config.options;
+  p.device = config.makeDevice ? config.makeDevice() : nullptr;
+  if (!p.device) p.device = std::make_unique<HeadlessDevice>(VersionString(), log);
+  p.audio = config.makeAudio ? config.makeAudio(config.contentDir) : nullptr;
+  if (!p.audio) p.audio = std::make_unique<NullAudio>(config.contentDir, log);
 
   std::unique_ptr<RenderBackend> backend;
-  if (config.video == EngineConfig::Video::None) {
-    backend = std::make_unique<NullRenderBackend>(config.width, config.height);
+  if (config.makeRenderBackend) {
+    backend = config.makeRenderBackend(error);
+    if (!backend) return nullptr;
   } else {
-    SdlRenderBackend::Options o;
-    o.headless = config.video == EngineConfig::Video::Offscreen;
-    o.width = config.width;
-    o.height = config.height;
-    o.keepLastFrame = config.keepLastFrame;
-    auto sdl = SdlRenderBackend::Create(o, error);
-    if (!sdl) return nullptr;
-    backend = std::move(sdl);
+    backend = std::make_unique<NullRenderBackend>(config.width, config.height);
   }
   p.render = RenderSystem::Load(config.contentDir, std::move(backend), log, config.cacheDir);
   p.animations = std::make_unique<AnimationLibrary>([r = p.render.get()](const std::string& n) { return r->Sprites().Id(n); });

@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class AudioBackend;
 class ContentLibrary;
+class Device;
 class InputSource;
 class RenderBackend;
 
@@ -17,11 +19,15 @@ struct EngineConfig {
   std::string storePath;          // empty: an in-memory store
   std::string cacheDir;           // rasterised sprites kept between runs; empty: none
   uint64_t seed = 1;
-  enum class Video { None, Offscreen, Window } video = Video::None;  // None: nothing is drawn
-  bool realAudio = false;         // false: the recording null backend
-  bool keepLastFrame = false;     // window mode: keep each frame for a screenshot
-  int width = 540, height = 960;
+  int width = 540, height = 960;  // of the null drawing backend
   std::function<void(const std::string&)> log;  // default: standard error
+  // The platform is the program's choice. A maker left empty gives the null piece: nothing
+  // drawn, sounds only recorded, no window. A drawing maker that returns null stops the
+  // start with its *error.
+  std::function<std::unique_ptr<RenderBackend>(std::string* error)> makeRenderBackend;
+  std::function<std::unique_ptr<AudioBackend>(const std::string& contentDir)> makeAudio;
+  std::function<std::unique_ptr<Device>()> makeDevice;
+  LaunchOptions options;
 };
 
 // Everything a running game needs, owned in one place, and the frame loop.
@@ -38,7 +44,7 @@ class Engine {
   ContentLibrary& Content();
   const ComponentRegistry& Registry() const { return registry_; }
   RunReport& Report() { return report_; }
-  LaunchOptions& Launch() { return launch_; }
+  LaunchOptions& Options() { return launch_; }
 
   void SetInputSource(InputSource* source) { input_ = source; }
   void LoadScene(const std::string& name);  // at once (start-up); throws ContentError

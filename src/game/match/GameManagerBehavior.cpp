@@ -23,6 +23,7 @@
 #include "game/state/CustomAudio.h"
 #include "game/state/GenericHelpers.h"
 #include "game/state/Keys.h"
+#include "game/state/LaunchChoices.h"
 #include "game/state/StoredSettings.h"
 
 namespace game {
@@ -177,10 +178,10 @@ engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, 
     ai->Player = player;
     if (player == CurrentPlayer::PlayerTwo && _settings.opponent == Opponent::AI) ai->SetEnabled(true);
     // a harness run can hand player one of a duel to the computer as well
-    const engine::LaunchOptions* launch = Svc().launch;
+    const ComputerForPlayerOne launch = ReadComputerForPlayerOne(Svc());
     const bool duel = _settings.opponent == Opponent::Player || _settings.opponent == Opponent::AI;
-    if (player == CurrentPlayer::PlayerOne && duel && launch && launch->aiP1) {
-      ai->DifficultyOverride = launch->aiP1Level;
+    if (player == CurrentPlayer::PlayerOne && duel && launch.on) {
+      ai->DifficultyOverride = launch.level;
       ai->SetEnabled(true);
       // nobody plays that side: its buttons and keys go, as player two's do against the computer
       for (const char* name : {"P1SPCoolDown", "LeftP1", "RightP1", "LiftP1", "ThrowP1", "SuperP1", "AiP1"})
