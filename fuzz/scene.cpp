@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,6 +32,13 @@ const std::string& ScratchDir() {
     fs::create_directory_symlink(fs::path(DD_FUZZ_CONTENT_DIR) / "Prefabs", d / "Prefabs", ec);
     return d.string();
   }();
+  // registered after `dir` exists, so it runs before `dir` is destroyed; the link to the
+  // game's Prefabs goes, not what it points to
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(ScratchDir(), ec);
+  }) == 0;
+  (void)removedAtExit;
   return dir;
 }
 
