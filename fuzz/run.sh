@@ -30,11 +30,14 @@ scripts/install-deps.sh
 dir=build-fuzz
 cmake -S . -B "$dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDD_FUZZ=ON \
   -DDD_TESTS=OFF -DDD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$dir" --target fuzz_all -j"$(nproc)" >/dev/null
-
 read -r -a targets <<<"${FUZZ_TARGETS:-scene sprite font sound music input_script bindings}"
 jobs=${FUZZ_JOBS:-$(nproc)}
 mkdir -p "$dir/findings" "$dir/logs"
+if ! cmake --build "$dir" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >"$dir/logs/build.log" 2>&1; then
+  grep -E 'error|Error' "$dir/logs/build.log" | head -20
+  echo "the fuzz targets do not build (all of it in $dir/logs/build.log)"
+  exit 1
+fi
 
 run_one() {
   local t=$1 corpus="$dir/corpus/$1" rc=0 dict=fuzz/yaml.dict
