@@ -59,6 +59,46 @@ TEST(ControllerLoad, FaultsNameTheFileAndLine) {
   }
 }
 
+// Times and values reach the animator's clock and the objects it drives: every number is finite
+// and in range where it is written, and aliases cannot repeat a controller's parts without end.
+TEST(ControllerLoad, NonFiniteTimesAndValuesAndRunawayAliasesNameTheLine) {
+  const std::string idle = "states:\n  Idle:\n    length: 1\n    tracks:\n      - property: ";
+  std::string manyStates = "states:\n  S0: &s {length: 1, tracks: [{property: alpha, keys: [";
+  for (int i = 0; i < 100; ++i) manyStates += std::string(i ? ", " : "") + "[0, 1]";
+  manyStates += "]}]}\n";
+  for (int i = 1; i < 200; ++i) manyStates += "  S" + std::to_string(i) + ": *s\n";
+  struct Case {
+    std::string text;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {idle + "alpha\n        keys:\n          - [.nan, 1]\n", 7, "found '.nan'"},
+      {idle + "alpha\n        keys:\n          - [0, .inf]\n", 7, "alpha must be from 0 to 1, found '.inf'"},
+      {idle + "alpha\n        keys:\n          - [0, 1.5]\n", 7, "alpha must be from 0 to 1"},
+      {idle + "position\n        keys:\n          - [0, [1e30, 0]]\n", 7, "found '1e30'"},
+      {idle + "scale\n        keys:\n          - [0, -.inf]\n", 7, "found '-.inf'"},
+      {idle + "color\n        keys:\n          - [0, [1, .nan, 1, 1]]\n", 7, "found '.nan'"},
+      {idle + "color\n        keys:\n          - [0, [1, 3, 1, 1]]\n", 7, "colour values go from 0 to 1"},
+      {"states:\n  Idle:\n    length: .inf\n", 3, "found '.inf'"},
+      {"states:\n  Idle:\n    length: 1e5\n", 3, "at most 3600 seconds"},
+      {"states:\n  Idle:\n    length: .nan\n", 3, "found '.nan'"},
+      {manyStates, 2, "at most 10000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 300));
+    AnimationLibrary lib(animtest::SpriteId);
+    try {
+      lib.Add("Bad", c.text, "Bad.yaml");
+      ADD_FAILURE() << "loaded without an error";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.File(), "Bad.yaml");
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(ControllerLoad, MissingFileIsAContentError) {
   AnimationLibrary lib(animtest::SpriteId);
   EXPECT_THROW(lib.LoadFile(DD_TEST_FIXTURES "/anim/NoSuchFile.yaml"), ContentError);

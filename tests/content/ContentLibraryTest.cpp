@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "content/DeepFolder.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/SceneObject.h"
 
@@ -18,6 +20,8 @@ class Gauge : public ComponentOf<Gauge> {
   std::string Label;
   Vec3 Home;
   int Side = 0;
+  TemplateRef Spawn;
+  std::vector<int> Steps;
   bool awake = false;
   void Awake() override { awake = true; }
 };
@@ -32,6 +36,8 @@ struct Fixture {
         .Field("Points", &Gauge::Points)
         .Field("Label", &Gauge::Label)
         .Field("Home", &Gauge::Home)
+        .Field("Spawn", &Gauge::Spawn)
+        .Field("Steps", &Gauge::Steps)
         .Enum("Side", &Gauge::Side, {{"PlayerOne", 0}, {"PlayerTwo", 1}});
     content = std::make_unique<ContentLibrary>(dir, registry, LoadContext{});
     scene = std::make_unique<Scene>(svc);
@@ -39,15 +45,36 @@ struct Fixture {
   }
 };
 
-std::string WriteContent(const std::string& sceneText) {
+std::string WriteContent(const std::string& sceneText, const std::string& templateText = "name: Plain\n") {
   static int n = 0;
   fs::path dir = fs::temp_directory_path() / ("dd-content-" + std::to_string(getpid()) + "-" + std::to_string(++n));
   fs::create_directories(dir / "Scenes");
   fs::create_directories(dir / "Prefabs");
   std::ofstream(dir / "Scenes" / "Bad.yaml") << sceneText;
   std::ofstream(dir / "Prefabs" / "Loop.yaml") << "template: Prefabs/Loop\n";
+  std::ofstream(dir / "Prefabs" / "Made.yaml") << templateText;
   return dir.string();
 }
+
+// `levels` anchors after a first line of `head`, each an object whose two children are aliases
+// of the one before: a short text that asks for 2^levels objects.
+std::string FanOut(int levels, const std::string& head, const std::string& leaf) {
+  std::string t = head + "  - &a0 {name: leaf" + leaf + "}\n";
+  for (int i = 1; i < levels; ++i) {
+    std::string prev = "*a" + std::to_string(i - 1);
+    t += "  - &a" + std::to_string(i) + " {name: n, children: [" + prev + ", " + prev + "]}\n";
+  }
+  return t;
+}
+
+const std::string kLongPath = "Prefabs/" + std::string(300, 'a');  // longer than a file name may be
+
+std::string ThousandSteps() {
+  std::string list = "1";
+  for (int i = 1; i < 1000; ++i) list += ", 1";
+  return "objects:\n  - {name: s, components: [{Gauge: {Steps: &s [" + list + "]}}]}\n";
+}
+const std::string kThousandSteps = ThousandSteps();
 
 }  // namespace
 
@@ -90,7 +117,7 @@ TEST(ContentLibrary, InstantiatesTemplatesByResourcePath) {
 
 TEST(ContentLibrary, FaultsNameTheFileAndLine) {
   struct Case {
-    const char* text;
+    std::string text;
     int line;
     const char* says;
   };
@@ -105,6 +132,13 @@ TEST(ContentLibrary, FaultsNameTheFileAndLine) {
       {"objects:\n  - name: A\n    components:\n      - Gauge: {Side: Both}\n", 4, "unknown value 'Both'"},
       {"objects: [\n", 2, ""},
       {"things: []\n", 1, "a scene is a map"},
+      // a path the file system refuses to look up is an unknown template, not an exception
+      {"objects:\n  - template: " + kLongPath + "\n", 2, "File name too long"},
+      {"objects:\n  - name: A\n    components:\n      - Gauge: {Spawn: " + kLongPath + "}\n", 4, "unknown template"},
+      // an object among its own children, and aliases that double at every step
+      {"objects:\n  - &a {name: x, children: [*a]}\n", 2, "nest more than 64 deep"},
+      {FanOut(25, "objects:\n", ""), 3, "more than 10000 objects"},
+      {FanOut(9, kThousandSteps, ", components: [{Gauge: {Steps: *s}}]"), 2, "components and list items"},
   };
   for (const auto& c : cases) {
     std::string dir = WriteContent(c.text);
@@ -119,6 +153,58 @@ TEST(ContentLibrary, FaultsNameTheFileAndLine) {
     }
     fs::remove_all(dir);
   }
+}
+
+// Paths from code (a scene to load, a template to make) and paths found in the folder go
+// through the same look-ups; a path too long for the system is an error with the path in it.
+TEST(ContentLibrary, PathsTooLongAreContentErrorsNamingThem) {
+  std::string dir = WriteContent("objects: []\n");
+  Fixture f(dir);
+  auto errorOf = [](const std::function<void()>& load) -> std::string {
+    try {
+      load();
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "no error";
+  };
+  const std::string longScene(300, 's');
+  EXPECT_FALSE(f.content->HasTemplate(kLongPath));
+  EXPECT_FALSE(f.content->HasScene(longScene));
+  std::string e = errorOf([&] { f.scene->Instantiate(kLongPath); });
+  EXPECT_NE(e.find("'" + kLongPath + "' (File name too long)"), std::string::npos) << e;
+  e = errorOf([&] { f.scene->LoadSceneNow(longScene); });
+  EXPECT_NE(e.find("'" + longScene + "' (File name too long)"), std::string::npos) << e;
+  {
+    // a template deeper in Prefabs/ than a path can name: listed, then refused with its path
+    testing_support::DeepFolder deep(dir + "/Prefabs", "Deep.yaml", "name: Deep\n");
+    ASSERT_TRUE(deep.Made());
+    std::vector<std::string> paths = f.content->TemplatePaths();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(paths[2].find("Prefabs/" + deep.Top() + "/"), 0u) << paths[2];
+    e = errorOf([&] { f.scene->Instantiate(paths[2]); });
+    EXPECT_NE(e.find(deep.Top() + "/Deep.yaml:0: unknown template"), std::string::npos) << e;
+    EXPECT_NE(e.find("(File name too long)"), std::string::npos) << e;
+  }
+  fs::remove_all(dir);
+}
+
+TEST(ContentLibrary, EachTemplateInstanceIsCountedOnItsOwn) {
+  // 8179 objects an instance: under the limit however many instances the game makes
+  std::string dir = WriteContent("objects: []\n", FanOut(12, "name: Root\nchildren:\n", ""));
+  std::ofstream(dir + "/Prefabs/Big.yaml") << FanOut(13, "name: Root\nchildren:\n", "");
+  Fixture f(dir);
+  EXPECT_NE(f.scene->Instantiate("Prefabs/Made"), nullptr);
+  EXPECT_NE(f.scene->Instantiate("Prefabs/Made"), nullptr);
+  try {
+    f.scene->Instantiate("Prefabs/Big");
+    ADD_FAILURE() << "16370 objects were made";
+  } catch (const ContentError& e) {
+    EXPECT_NE(e.File().find("Big.yaml"), std::string::npos) << e.what();
+    EXPECT_EQ(e.Line(), 5) << e.what();
+    EXPECT_NE(std::string(e.what()).find("more than 10000 objects"), std::string::npos) << e.what();
+  }
+  fs::remove_all(dir);
 }
 
 TEST(ContentLibrary, UnknownSceneIsAnError) {

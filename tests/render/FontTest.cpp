@@ -37,6 +37,9 @@ TEST(BitmapFont, GlyphPixelsLandInTheAtlasAndMissingCharactersGetTheBox) {
   EXPECT_EQ(f.Atlas().At(a.x + 1, a.y + 1)[3], 0);    // the hole of the A
   EXPECT_EQ(f.Atlas().At(a.x + 1, a.y + 0)[3], 255);
   EXPECT_EQ(f.Find('i').advance, 1);
+  BitmapFont wide = BitmapFont::Parse("cell: [3, 2]\nglyphs:\n  A: {rows: [\"#\", \"#\"], advance: 3}\n", "w.yaml");
+  EXPECT_EQ(wide.Find('A').advance, 3);  // the map form keeps its advance
+  EXPECT_EQ(wide.Find('A').width, 1);
   EXPECT_FALSE(f.Has('Z'));
   const auto& box = f.Find('Z');
   EXPECT_GT(box.width, 0);
@@ -58,6 +61,13 @@ TEST(BitmapFont, BadFontsNameTheLine) {
       {"cell: [3, 2]\nglyphs:\n  AB: [\"###\", \"###\"]\n", 3, "one character"},
       {"cell: [3, 2]\nglyphs:\n  A: [\"#x#\", \"###\"]\n", 3, "found 'x'"},
       {"cell: [3, 2]\ncolour: 1\nglyphs: {}\n", 2, "unknown key"},
+      // sizes feed the atlas allocation and its loops: held to what a pixel font could use
+      {"cell: [3,\n  2147483647]\nglyphs: {}\n", 2, "cell height must be from 1 to 64, found '2147483647'"},
+      {"cell: [65, 9]\nglyphs: {}\n", 1, "cell width must be from 1 to 64"},
+      {"cell: [3, 2]\nglyphs: {}\nspacing: .nan\n", 3, "expected an integer, found '.nan'"},
+      {"cell: [3, 2]\nglyphs: {}\nline_gap: 1e30\n", 3, "expected an integer, found '1e30'"},
+      {"cell: [3, 2]\nspace: 2147483647\nglyphs: {}\n", 2, "space must be from 0 to 128"},
+      {"cell: [3, 2]\nglyphs:\n  A: {rows: [\"#\", \"#\"], advance: -1}\n", 3, "advance must be from 0 to 128"},
   };
   for (const auto& c : cases) {
     try {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/ContentError.h"
@@ -92,6 +93,29 @@ TEST(VectorCanvas, RoundedCornersAndRingsLeaveTheirHolesClear) {
   EXPECT_EQ(PixelOf(r, 39, 20).a, 0);
 }
 
+// The canvas is also drawn from code: sizes and shapes far past the picture, or not finite,
+// are clipped as floats before any cast to a pixel index.
+TEST(VectorCanvas, HugeAndNonFiniteNumbersAreClippedBeforeTheyBecomePixels) {
+  EXPECT_EQ(VectorCanvas({1e30f, 1}, 32).Width(), VectorCanvas::kMaxSide);
+  EXPECT_EQ(VectorCanvas({std::numeric_limits<float>::quiet_NaN(), 1}, 32).Width(), 1);
+  VectorShape huge;
+  huge.kind = VectorShape::Kind::Circle;
+  huge.radius = 1e30f;
+  huge.fill = Color{1, 1, 1, 1};
+  VectorShape nan = huge;
+  nan.radius = std::numeric_limits<float>::quiet_NaN();
+  VectorShape far = huge;
+  far.radius = 1;
+  far.center = {-1e30f, 1e30f};
+  VectorCanvas canvas({1, 1}, 8);
+  canvas.Draw(nan);
+  canvas.Draw(far);
+  EXPECT_EQ(PixelOf(canvas.Finish(), 4, 4).a, 0);
+  canvas.Draw(huge);  // bigger than the picture: covers all of it
+  Image img = canvas.Finish();
+  for (auto [x, y] : {std::pair{0, 0}, {7, 0}, {4, 4}, {7, 7}}) EXPECT_EQ(PixelOf(img, x, y).a, 255) << x << "," << y;
+}
+
 TEST(SpriteLibrary, PixelArtMapsThePaletteRowByRowWithTransparentDots) {
   auto lib = FromText(R"(
 pixels_per_unit: 4
@@ -180,5 +204,61 @@ INSTANTIATE_TEST_SUITE_P(Table, BadSpriteFiles,
                                            BadCase{"few_points.yaml", 4, "at least 3 points"},
                                            BadCase{"unknown_base.yaml", 3, "unknown base 'Three'"},
                                            BadCase{"bad_yaml.yaml", 4, ""}));
+
+std::string Repeat(const std::string& item, int n) {
+  std::string r = item;
+  for (int i = 1; i < n; ++i) r += ", " + item;
+  return r;
+}
+
+// Numbers that would reach an integer cast or an allocation fail where they are written, and a
+// small file cannot ask for gigabytes of pictures or hours of drawing through aliases.
+TEST(SpriteLibrary, NumbersOutOfRangeAndOversizedPicturesFailAtTheirLine) {
+  const std::string circle = "size: [1, 1]\nshapes:\n  - circle: {center: [0, 0],\n      radius: ";
+  const std::string art = "pixels_per_unit: 4\nrows:\n  - \"..\"\n";
+  const std::string whole = "{size: [16, 16], resolution: 128";  // 2048 x 2048 pixels, the most a picture has
+  struct Case {
+    std::string text;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {circle + ".nan}\n", 4, "found '.nan'"},
+      {circle + ".inf}\n", 4, "found '.inf'"},
+      {circle + "1e30}\n", 4, "found '1e30'"},
+      {circle + "2147483648}\n", 4, "radius must be from -1000 to 1000, found '2147483648'"},
+      {"size: [1, 1]\nshapes:\n  - polygon:\n      points: [[0, 0], [1e30, 0], [0, 1]]\n", 4, "found '1e30'"},
+      {"size: [1, 1]\nshapes:\n  - rect: {size: [1, 1],\n      outline: \"#ffffff\", outline_width: -.inf}\n", 4,
+       "found '-.inf'"},
+      {"size: [1, 1]\nshapes:\n  - polyline: {width: 0.1, points: [" + Repeat("[0, 0]", 1025) + "]}\n", 3,
+       "at most 1024 points"},
+      {"size: [1,\n  2147483648]\n", 2, "size must be from -1000 to 1000"},
+      {"size: [1, 1]\nresolution: 2147483647\n", 2, "resolution must be from 1 to 4096"},
+      {"size: [10, 1]\nresolution: 4096\n", 2, "40960 pixels across, at most 2048"},
+      {"size: [1, 1]\nresolution: .nan\n", 2, "found '.nan'"},
+      {"pixels_per_unit: .inf\nrows: [\"#\"]\npalette: {\"#\": \"#ffffff\"}\n", 1, "found '.inf'"},
+      {"pixels_per_unit: 0.001\nrows: [\".\"]\n", 1, "pixels_per_unit must be from 1 to 4096"},
+      {art + "  - \"" + std::string(1025, '.') + "\"\n", 4, "at most 1024 characters"},
+      {"pixels_per_unit: 4\nrows: [&r \"..\", " + Repeat("*r", 1024) + "]\n", 2, "at most 1024 rows, found 1025"},
+      {"pixels_per_unit: 4\npalette:\n  r: [1, 1,\n    2]\nrows: [r]\n", 4, "colour values go from 0 to 1"},
+      {"size: [1, 1]\nshapes: [&s {circle: {radius: 0.1, fill: \"#ffffff\"}}, " + Repeat("*s", 4096) + "]\n", 2,
+       "at most 4096 shapes"},
+      {"sprites:\n  A: " + whole + "}\n  B: {size: [1, 1], resolution: 1}\n", 3, "more than 4194304 pixels"},
+      {"sprites:\n  A: " + whole + ",\n    shapes: [&r {rect: {size: [16, 16], fill: \"#ffffff\"}}, " +
+           Repeat("*r", 99) + "]}\n",
+       2, "take too long to draw"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 200));
+    try {
+      FromText(c.text);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.File(), "test.yaml");
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
 
 }  // namespace

@@ -21,8 +21,11 @@ void AnimationLibrary::LoadDirectory(const std::string& contentDir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return;
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".yaml") files.push_back(e.path());
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && it->path().extension() == ".yaml") files.push_back(it->path());
+  }
+  if (ec) throw ContentError(dir.string(), 0, "cannot list the animation controllers: " + ec.message());
   std::sort(files.begin(), files.end());
   for (const auto& f : files) LoadFile(f.string());
 }

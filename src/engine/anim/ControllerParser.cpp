@@ -7,6 +7,22 @@ namespace engine {
 
 namespace {
 
+// Real controllers have a few states of a few keys, lasting seconds. An alias can repeat a
+// state's tracks or a list of transitions any number of times, so what a controller makes is
+// counted as it is read.
+constexpr float kMaxLength = 3600;  // seconds
+constexpr size_t kMaxParts = 10000;  // flags, states, tracks, keys, transitions and their conditions
+
+struct PartCount {
+  size_t made = 0;
+  void Add(const YAML::Node& at, size_t n, const LoadContext& ctx) {
+    made += n;
+    if (made > kMaxParts)
+      ctx.Fail(at, "a controller holds at most " + std::to_string(kMaxParts) +
+                       " flags, states, tracks, keys and transitions (aliases that repeat?)");
+  }
+};
+
 // Typos in a field name should not pass silently as a default value.
 void CheckFields(const YAML::Node& map, std::initializer_list<const char*> known, const LoadContext& ctx,
                  const std::string& what) {
@@ -67,7 +83,7 @@ AnimValue ReadValue(const YAML::Node& n, AnimProperty p, const LoadContext& ctx)
       break;
     }
     case AnimProperty::Alpha:
-      fields::Read(n, out.v[0], ctx);
+      out.v[0] = fields::Bounded(n, ctx, "alpha", 0.0f, 1.0f);
       break;
     case AnimProperty::Sprite:
       fields::Read(n, out.sprite, ctx);
@@ -83,7 +99,7 @@ AnimValue ReadValue(const YAML::Node& n, AnimProperty p, const LoadContext& ctx)
   return out;
 }
 
-AnimTrack ReadTrack(const YAML::Node& n, float length, const LoadContext& ctx) {
+AnimTrack ReadTrack(const YAML::Node& n, float length, PartCount& parts, const LoadContext& ctx) {
   RequireMap(n, ctx, "a track");
   CheckFields(n, {"target", "property", "keys", "interp"}, ctx, "a track");
   AnimTrack t;
@@ -104,6 +120,7 @@ AnimTrack ReadTrack(const YAML::Node& n, float length, const LoadContext& ctx) {
 
   const YAML::Node keys = n["keys"];
   if (!keys || !keys.IsSequence() || keys.size() == 0) ctx.Fail(keys ? keys : n, "a track needs a list of keys [time, value]");
+  parts.Add(keys, keys.size(), ctx);
   for (const auto& k : keys) {
     if (!k.IsSequence() || k.size() != 2) ctx.Fail(k, "a key is [time, value]");
     AnimKey key;
@@ -118,12 +135,14 @@ AnimTrack ReadTrack(const YAML::Node& n, float length, const LoadContext& ctx) {
 }
 
 // Transitions name their target state; states may be written in any order.
-AnimTransition ReadTransition(const YAML::Node& n, const AnimationController& c, const LoadContext& ctx) {
+AnimTransition ReadTransition(const YAML::Node& n, const AnimationController& c, PartCount& parts,
+                              const LoadContext& ctx) {
   RequireMap(n, ctx, "a transition");
   CheckFields(n, {"when", "to"}, ctx, "a transition");
   AnimTransition tr;
   const YAML::Node when = n["when"];
   if (!when || !when.IsMap() || when.size() == 0) ctx.Fail(when ? when : n, "a transition needs when: {Flag: true|false}");
+  parts.Add(when, when.size(), ctx);
   for (const auto& kv : when) {
     const std::string flag = kv.first.Scalar();
     if (!c.HasFlag(flag)) ctx.Fail(kv.first, "unknown flag '" + flag + "' (declare it under flags)");
@@ -139,26 +158,32 @@ AnimTransition ReadTransition(const YAML::Node& n, const AnimationController& c,
   return tr;
 }
 
-std::vector<AnimTransition> ReadTransitions(const YAML::Node& n, const AnimationController& c, const LoadContext& ctx) {
+std::vector<AnimTransition> ReadTransitions(const YAML::Node& n, const AnimationController& c, PartCount& parts,
+                                            const LoadContext& ctx) {
   std::vector<AnimTransition> r;
   if (!n) return r;
   if (!n.IsSequence()) ctx.Fail(n, "transitions must be a list");
-  for (const auto& t : n) r.push_back(ReadTransition(t, c, ctx));
+  parts.Add(n, n.size(), ctx);
+  for (const auto& t : n) r.push_back(ReadTransition(t, c, parts, ctx));
   return r;
 }
 
-void ReadState(const YAML::Node& n, AnimState& s, const AnimationController& c, const LoadContext& ctx) {
+void ReadState(const YAML::Node& n, AnimState& s, const AnimationController& c, PartCount& parts,
+               const LoadContext& ctx) {
   RequireMap(n, ctx, "state '" + s.name + "'");
   CheckFields(n, {"length", "loop", "tracks", "transitions", "next"}, ctx, "state '" + s.name + "'");
   if (!n["length"]) ctx.Fail(n, "state '" + s.name + "' needs a length in seconds");
   fields::Read(n["length"], s.length, ctx);
-  if (!(s.length > 0)) ctx.Fail(n["length"], "length must be more than 0");
+  if (!(s.length > 0 && s.length <= kMaxLength))
+    ctx.Fail(n["length"],
+             "length must be more than 0 and at most " + std::to_string(static_cast<int>(kMaxLength)) + " seconds");
   if (n["loop"]) fields::Read(n["loop"], s.loop, ctx);
   if (const YAML::Node tracks = n["tracks"]) {
     if (!tracks.IsSequence()) ctx.Fail(tracks, "tracks must be a list");
-    for (const auto& t : tracks) s.tracks.push_back(ReadTrack(t, s.length, ctx));
+    parts.Add(tracks, tracks.size(), ctx);
+    for (const auto& t : tracks) s.tracks.push_back(ReadTrack(t, s.length, parts, ctx));
   }
-  s.transitions = ReadTransitions(n["transitions"], c, ctx);
+  s.transitions = ReadTransitions(n["transitions"], c, parts, ctx);
   if (const YAML::Node next = n["next"]) {
     if (s.loop) ctx.Fail(next, "next needs loop: false (a looping clip never ends)");
     std::string to;
@@ -176,9 +201,11 @@ AnimationController ParseController(const std::string& name, const YAML::Node& r
   CheckFields(root, {"flags", "default", "states", "transitions"}, ctx, "an animation controller");
   AnimationController c;
   c.name = name;
+  PartCount parts;
 
   if (const YAML::Node flags = root["flags"]) {
     RequireMap(flags, ctx, "flags");
+    parts.Add(flags, flags.size(), ctx);
     for (const auto& kv : flags) {
       bool v = false;
       fields::Read(kv.second, v, ctx);
@@ -188,6 +215,7 @@ AnimationController ParseController(const std::string& name, const YAML::Node& r
 
   const YAML::Node states = root["states"];
   if (!states || !states.IsMap() || states.size() == 0) ctx.Fail(states ? states : root, "a controller needs states");
+  parts.Add(states, states.size(), ctx);
   for (const auto& kv : states) {
     AnimState s;
     s.name = kv.first.Scalar();
@@ -195,9 +223,9 @@ AnimationController ParseController(const std::string& name, const YAML::Node& r
     c.states.push_back(std::move(s));
   }
   size_t i = 0;
-  for (const auto& kv : states) ReadState(kv.second, c.states[i++], c, ctx);
+  for (const auto& kv : states) ReadState(kv.second, c.states[i++], c, parts, ctx);
 
-  c.anyState = ReadTransitions(root["transitions"], c, ctx);
+  c.anyState = ReadTransitions(root["transitions"], c, parts, ctx);
 
   if (const YAML::Node def = root["default"]) {
     std::string d;

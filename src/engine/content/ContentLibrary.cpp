@@ -13,13 +13,28 @@ namespace engine {
 namespace {
 // A template may use templates, but not itself through any chain.
 constexpr int kMaxDepth = 16;
+// Objects inside objects: real content nests three deep; an object that lists itself among
+// its children (an alias of its own anchor) would recurse until the stack runs out.
+constexpr int kMaxNesting = 64;
+// What one scene or one template instantiation may make: the biggest court makes about a
+// hundred objects, while aliases of aliases can ask for millions.
+constexpr size_t kMaxObjects = 10000;
 
 bool SafeResourcePath(const std::string& p) {
   // resource paths name files inside the content folder only
-  if (p.empty() || p[0] == '/' || p.find('\\') != std::string::npos) return false;
+  if (p.empty() || p[0] == '/' || p.find_first_of(std::string("\\\0", 2)) != std::string::npos) return false;
   for (auto part : fs::path(p))
     if (part == "..") return false;
   return true;
+}
+
+// A name too long for the file system (or any other failure to look) is a missing file with a
+// reason, never an exception out of the loader.
+bool IsFile(const std::string& file, std::string* why = nullptr) {
+  std::error_code ec;
+  bool found = fs::is_regular_file(file, ec);
+  if (ec && why && ec != std::errc::no_such_file_or_directory) *why = ec.message();
+  return found && !ec;
 }
 }  // namespace
 
@@ -35,17 +50,25 @@ std::string ContentLibrary::TemplateFile(const std::string& resourcePath) const 
 std::string ContentLibrary::SceneFile(const std::string& name) const { return dir_ + "/Scenes/" + name + ".yaml"; }
 
 bool ContentLibrary::HasScene(const std::string& sceneName) const {
-  return SafeResourcePath(sceneName) && fs::is_regular_file(SceneFile(sceneName));
+  return SafeResourcePath(sceneName) && IsFile(SceneFile(sceneName));
 }
 
 bool ContentLibrary::HasTemplate(const std::string& resourcePath) const {
-  return SafeResourcePath(resourcePath) && fs::is_regular_file(TemplateFile(resourcePath));
+  return SafeResourcePath(resourcePath) && IsFile(TemplateFile(resourcePath));
+}
+
+std::string ContentLibrary::WhyMissing(const std::string& what, const std::string& path,
+                                       const std::string& file) const {
+  std::string why;
+  if (SafeResourcePath(path)) IsFile(file, &why);
+  return "unknown " + what + " '" + path + "'" + (why.empty() ? "" : " (" + why + ")");
 }
 
 const YAML::Node& ContentLibrary::Parse(const std::string& file) const {
   auto it = parsed_.find(file);
   if (it != parsed_.end()) return it->second;
-  if (!fs::is_regular_file(file)) throw ContentError(file, 0, "file not found");
+  std::string why;
+  if (!IsFile(file, &why)) throw ContentError(file, 0, why.empty() ? "file not found" : why);
   YAML::Node root;
   try {
     root = YAML::LoadFile(file);
@@ -101,6 +124,7 @@ void ContentLibrary::ApplyObjectFields(SceneObject& o, const YAML::Node& node, c
   }
   if (const YAML::Node& comps = node["components"]) {
     if (!comps.IsSequence()) ctx.Fail(comps, "components: must be a list of {Type: {fields}}");
+    ctx.CountValues(comps, comps.size());
     for (const auto& item : comps) {
       if (item.IsScalar()) {
         o.AddComponent(registry_.Create(item.Scalar(), item, YAML::Node(), ctx));
@@ -114,43 +138,54 @@ void ContentLibrary::ApplyObjectFields(SceneObject& o, const YAML::Node& node, c
 }
 
 SceneObject& ContentLibrary::BuildObject(Scene& scene, const YAML::Node& node, SceneObject* parent,
-                                         const LoadContext& ctx, int depth) {
+                                         const LoadContext& ctx, int depth, int nesting) {
   if (depth > kMaxDepth) ctx.Fail(node, "templates nest too deep (a template that uses itself?)");
+  if (nesting > kMaxNesting)
+    ctx.Fail(node, "objects nest more than " + std::to_string(kMaxNesting) +
+                       " deep (an object among its own children?)");
   if (!node.IsMap()) ctx.Fail(node, "an object must be a map (name:, components:, children: ...)");
   SceneObject* o = nullptr;
   bool fromTemplate = false;
   if (const YAML::Node& t = node["template"]) {
     std::string path = fields::Scalar<std::string>(t, ctx, "a template path");
-    if (!HasTemplate(path)) ctx.Fail(t, "unknown template '" + path + "'");
     std::string file = TemplateFile(path);
+    if (!HasTemplate(path)) ctx.Fail(t, WhyMissing("template", path, file));
     LoadContext tctx = base_;
     tctx.file = file;
-    o = &BuildObject(scene, Parse(file), parent, tctx, depth + 1);
+    tctx.tally = ctx.tally;
+    o = &BuildObject(scene, Parse(file), parent, tctx, depth + 1, nesting);
     fromTemplate = true;
   } else {
+    // counted before it is made, so a runaway build stops while memory is still there
+    if (ctx.tally && ++ctx.tally->objects > kMaxObjects)
+      ctx.Fail(node, "more than " + std::to_string(kMaxObjects) + " objects in one build (aliases that repeat?)");
     o = &scene.CreateObject("Object", parent);
   }
   ApplyObjectFields(*o, node, ctx, fromTemplate);
   if (const YAML::Node& children = node["children"]) {
     if (!children.IsSequence()) ctx.Fail(children, "children: must be a list of objects");
-    for (const auto& c : children) BuildObject(scene, c, o, ctx, depth);
+    for (const auto& c : children) BuildObject(scene, c, o, ctx, depth, nesting + 1);
   }
   return *o;
 }
 
 SceneObject* ContentLibrary::BuildTemplate(Scene& scene, const std::string& resourcePath) {
   std::string file = TemplateFile(resourcePath);
-  if (!HasTemplate(resourcePath)) throw ContentError(file, 0, "unknown template '" + resourcePath + "'");
+  if (!HasTemplate(resourcePath)) throw ContentError(file, 0, WhyMissing("template", resourcePath, file));
+  LoadTally tally;
   LoadContext ctx = base_;
   ctx.file = file;
-  return &BuildObject(scene, Parse(file), nullptr, ctx, 0);
+  ctx.tally = &tally;
+  return &BuildObject(scene, Parse(file), nullptr, ctx, 0, 0);
 }
 
 void ContentLibrary::BuildScene(Scene& scene, const std::string& sceneName) {
   std::string file = SceneFile(sceneName);
-  if (!HasScene(sceneName)) throw ContentError(file, 0, "unknown scene '" + sceneName + "'");
+  if (!HasScene(sceneName)) throw ContentError(file, 0, WhyMissing("scene", sceneName, file));
+  LoadTally tally;
   LoadContext ctx = base_;
   ctx.file = file;
+  ctx.tally = &tally;
   const YAML::Node& root = Parse(file);
   if (!root.IsMap() || !root["objects"] || !root["objects"].IsSequence())
     ctx.Fail(root, "a scene is a map with 'objects:', a list of objects");
@@ -158,26 +193,36 @@ void ContentLibrary::BuildScene(Scene& scene, const std::string& sceneName) {
     std::string k = kv.first.Scalar();
     if (k != "objects") ctx.Fail(kv.first, "unknown scene key '" + k + "'");
   }
-  for (const auto& n : root["objects"]) BuildObject(scene, n, nullptr, ctx, 0);
+  for (const auto& n : root["objects"]) BuildObject(scene, n, nullptr, ctx, 0, 0);
 }
 
 std::vector<std::string> ContentLibrary::SceneNames() const {
   std::vector<std::string> r;
+  const std::string dir = dir_ + "/Scenes";
   std::error_code ec;
-  for (auto& e : fs::directory_iterator(dir_ + "/Scenes", ec))
-    if (e.path().extension() == ".yaml") r.push_back(e.path().stem().string());
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".yaml") r.push_back(it->path().stem().string());
+  if (ec && ec != std::errc::no_such_file_or_directory) throw ContentError(dir, 0, "cannot list it: " + ec.message());
   std::sort(r.begin(), r.end());
   return r;
 }
 
 std::vector<std::string> ContentLibrary::TemplatePaths() const {
   std::vector<std::string> r;
+  const std::string dir = dir_ + "/Prefabs";
+  std::string at = dir;  // the last entry reached, for the message when listing fails
   std::error_code ec;
-  for (auto& e : fs::recursive_directory_iterator(dir_ + "/Prefabs", ec))
-    if (e.is_regular_file() && e.path().extension() == ".yaml") {
-      auto rel = fs::relative(e.path(), dir_).replace_extension("");
-      r.push_back(rel.generic_string());
-    }
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    at = it->path().string();
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || it->path().extension() != ".yaml") continue;
+    // below Prefabs/ of the content folder: the path relative to it is plain text work
+    std::string rel = it->path().generic_string().substr(dir_.size() + 1);
+    r.push_back(rel.substr(0, rel.size() - 5));
+  }
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    throw ContentError(at, 0, "cannot list the templates: " + ec.message());
   std::sort(r.begin(), r.end());
   return r;
 }

@@ -30,11 +30,14 @@ class ContentLibrary : public ObjectFactory {
 
  private:
   const YAML::Node& Parse(const std::string& file) const;
+  // depth counts templates within templates, nesting objects within objects
   SceneObject& BuildObject(Scene& scene, const YAML::Node& node, SceneObject* parent, const LoadContext& ctx,
-                           int depth);
+                           int depth, int nesting);
   void ApplyObjectFields(SceneObject& o, const YAML::Node& node, const LoadContext& ctx, bool fromTemplate);
   std::string TemplateFile(const std::string& resourcePath) const;
   std::string SceneFile(const std::string& name) const;
+  // "unknown template 'X'", with the reason when the file system could not even look
+  std::string WhyMissing(const std::string& what, const std::string& path, const std::string& file) const;
 
   std::string dir_;
   const ComponentRegistry& registry_;

@@ -1,5 +1,7 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include <cctype>
+
 namespace engine::fields {
 
 void Read(const YAML::Node& n, int& out, const LoadContext& ctx) { out = Scalar<int>(n, ctx, "an integer"); }
@@ -41,17 +43,16 @@ void Read(const YAML::Node& n, Color& out, const LoadContext& ctx) {
     std::string s = n.Scalar();
     if (s.size() != 7 && s.size() != 9) ctx.Fail(n, "expected a colour #rrggbb[aa] or [r, g, b, a]");
     if (s[0] != '#') ctx.Fail(n, "expected a colour #rrggbb[aa] or [r, g, b, a]");
-    auto hex = [&](size_t i) {
-      try {
-        return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f;
-      } catch (...) {
-        ctx.Fail(n, "bad colour '" + s + "'");
-      }
-    };
+    // stoi alone would take a sign or a space as part of a digit pair
+    for (size_t i = 1; i < s.size(); ++i)
+      if (!std::isxdigit(static_cast<unsigned char>(s[i]))) ctx.Fail(n, "bad colour '" + s + "'");
+    auto hex = [&](size_t i) { return static_cast<float>(std::stoi(s.substr(i, 2), nullptr, 16)) / 255.0f; };
     out = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
     return;
   }
   auto v = Numbers(n, ctx, 3, 4, "[r, g, b, a] with values 0..1");
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!(v[i] >= 0 && v[i] <= 1)) ctx.Fail(n[i], "colour values go from 0 to 1, found '" + n[i].Scalar() + "'");
   out = {v[0], v[1], v[2], v.size() > 3 ? v[3] : 1.0f};
 }
 

@@ -7,10 +7,12 @@
 // An unknown component or field, or a value of the wrong kind, is a ContentError naming file and line.
 #include <yaml-cpp/yaml.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -23,14 +25,31 @@
 
 namespace engine {
 
+// What one build has made so far. An alias can name the same node any number of times, so a
+// small file can ask for millions of things: the limits count what is built, not what is written.
+struct LoadTally {
+  size_t objects = 0;
+  size_t values = 0;  // components and list items
+};
+
 // What field readers need from the content being loaded.
 struct LoadContext {
+  static constexpr size_t kMaxValues = 200000;  // the biggest court makes about two hundred
+
   std::string file;
   std::function<int(const std::string&)> spriteId;        // -1 when unknown
   std::function<bool(const std::string&)> templateExists;  // resource path
   std::function<bool(const std::string&)> animationExists;
+  LoadTally* tally = nullptr;  // set while a scene or template is built
   [[noreturn]] void Fail(const YAML::Node& at, const std::string& what) const {
     throw ContentError(file, at.Mark().line + 1, what);
+  }
+  void CountValues(const YAML::Node& at, size_t n) const {
+    if (!tally) return;
+    tally->values += n;
+    if (tally->values > kMaxValues)
+      Fail(at, "more than " + std::to_string(kMaxValues) +
+                   " components and list items in one build (aliases that repeat?)");
   }
 };
 
@@ -41,14 +60,40 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// Far beyond any court size, speed or time, yet small enough that sums, squares and casts to
+// int of a content number stay finite and defined.
+inline constexpr double kMaxNumber = 1e6;
+
 template <class T>
-T Scalar(const YAML::Node& n, const LoadContext& ctx, const char* kind) {
+T Convert(const YAML::Node& n, const LoadContext& ctx, const char* kind) {
   if (!n.IsScalar()) ctx.Fail(n, std::string("expected ") + kind);
   try {
     return n.as<T>();
   } catch (const YAML::Exception&) {
     ctx.Fail(n, std::string("expected ") + kind + ", found '" + n.Scalar() + "'");
   }
+}
+
+template <class T>
+T Scalar(const YAML::Node& n, const LoadContext& ctx, const char* kind) {
+  T v = Convert<T>(n, ctx, kind);
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    if (!(std::fabs(static_cast<double>(v)) <= kMaxNumber))  // NaN fails too
+      ctx.Fail(n, std::string("expected ") + kind + " from -1000000 to 1000000, found '" + n.Scalar() + "'");
+  }
+  return v;
+}
+
+// A number within [lo, hi], for values that feed sizes, loops and pixel casts.
+template <class T>
+T Bounded(const YAML::Node& n, const LoadContext& ctx, const char* what, T lo, T hi) {
+  T v = Convert<T>(n, ctx, std::is_integral_v<T> ? "an integer" : "a number");
+  if (!(v >= lo && v <= hi)) {
+    std::ostringstream range;
+    range << what << " must be from " << lo << " to " << hi << ", found '" << n.Scalar() << "'";
+    ctx.Fail(n, range.str());
+  }
+  return v;
 }
 
 void Read(const YAML::Node& n, int& out, const LoadContext& ctx);
@@ -72,6 +117,7 @@ void Read(const YAML::Node& n, E& out, const LoadContext& ctx) {
 template <class T>
 void Read(const YAML::Node& n, std::vector<T>& out, const LoadContext& ctx) {
   if (!n.IsSequence()) ctx.Fail(n, "expected a list");
+  ctx.CountValues(n, n.size());
   out.clear();
   for (const auto& item : n) {
     T v{};
@@ -104,10 +150,15 @@ class ComponentBinder {
           c.*member = static_cast<F>(v);
           return;
         }
+      // by number only the values it has names for: any other would be a state the code never handles
       int v = 0;
+      bool known = false;
       try {
         v = n.as<int>();
+        for (auto& kv : names) known = known || kv.second == v;
       } catch (const YAML::Exception&) {
+      }
+      if (!known) {
         std::string all;
         for (auto& kv : names) all += (all.empty() ? "" : ", ") + kv.first;
         ctx.Fail(n, "unknown value '" + n.Scalar() + "' (one of: " + all + ")");

@@ -20,11 +20,13 @@ struct GlyphRows {
   int advance;
 };
 
-int ReadInt(const YAML::Node& n, const LoadContext& ctx, int least, const char* what) {
-  int v = 0;
-  fields::Read(n, v, ctx);
-  if (v < least || v > 256) ctx.Fail(n, std::string(what) + " must be " + std::to_string(least) + "..256");
-  return v;
+// Pixel fonts are a few pixels to a few dozen across; the atlas grows with the square of the
+// cell, so the cell is held to what a real font could use.
+constexpr int kMaxCell = 64;
+constexpr int kMaxGap = 2 * kMaxCell;  // spacing, line gap and advances
+
+int ReadInt(const YAML::Node& n, const LoadContext& ctx, int least, int most, const char* what) {
+  return fields::Bounded(n, ctx, what, least, most);
 }
 }  // namespace
 
@@ -54,15 +56,15 @@ BitmapFont BitmapFont::Parse(const std::string& yamlText, const std::string& fil
   if (!root["cell"] || !root["glyphs"]) ctx.Fail(root, "a font needs cell [w, h] and glyphs");
   const YAML::Node cell = root["cell"];
   if (!cell.IsSequence() || cell.size() != 2) ctx.Fail(cell, "cell must be [width, height]");
-  f.cellW_ = ReadInt(cell[0], ctx, 1, "cell width");
-  f.cellH_ = ReadInt(cell[1], ctx, 1, "cell height");
+  f.cellW_ = ReadInt(cell[0], ctx, 1, kMaxCell, "cell width");
+  f.cellH_ = ReadInt(cell[1], ctx, 1, kMaxCell, "cell height");
   f.baseline_ = f.cellH_;
-  if (root["baseline"]) f.baseline_ = ReadInt(root["baseline"], ctx, 1, "baseline");
+  if (root["baseline"]) f.baseline_ = ReadInt(root["baseline"], ctx, 1, kMaxCell, "baseline");
   if (f.baseline_ > f.cellH_) ctx.Fail(root["baseline"], "baseline is below the cell");
-  if (root["spacing"]) f.spacing_ = ReadInt(root["spacing"], ctx, 0, "spacing");
-  if (root["line_gap"]) f.lineGap_ = ReadInt(root["line_gap"], ctx, 0, "line_gap");
+  if (root["spacing"]) f.spacing_ = ReadInt(root["spacing"], ctx, 0, kMaxGap, "spacing");
+  if (root["line_gap"]) f.lineGap_ = ReadInt(root["line_gap"], ctx, 0, kMaxGap, "line_gap");
   f.spaceAdvance_ = f.cellW_;
-  if (root["space"]) f.spaceAdvance_ = ReadInt(root["space"], ctx, 0, "space");
+  if (root["space"]) f.spaceAdvance_ = ReadInt(root["space"], ctx, 0, kMaxGap, "space");
 
   const YAML::Node glyphs = root["glyphs"];
   if (!glyphs.IsMap()) ctx.Fail(glyphs, "glyphs must be a map of character: rows");
@@ -73,16 +75,17 @@ BitmapFont BitmapFont::Parse(const std::string& yamlText, const std::string& fil
     if (key.size() != 1) ctx.Fail(kv.first, "glyph key '" + key + "' must be one character");
     unsigned char ch = static_cast<unsigned char>(key[0]);
     if (!seen.insert(ch).second) ctx.Fail(kv.first, "glyph '" + key + "' is given twice");
-    YAML::Node rowsNode = kv.second;
+    const YAML::Node glyph = kv.second;
     int advance = -1;
-    if (kv.second.IsMap()) {
-      for (const auto& g : kv.second)
+    if (glyph.IsMap()) {
+      for (const auto& g : glyph)
         if (g.first.Scalar() != "rows" && g.first.Scalar() != "advance")
           ctx.Fail(g.first, "unknown key '" + g.first.Scalar() + "' of a glyph");
-      rowsNode = kv.second["rows"];
-      if (!rowsNode) ctx.Fail(kv.second, "glyph '" + key + "' needs rows");
-      if (kv.second["advance"]) advance = ReadInt(kv.second["advance"], ctx, 0, "advance");
+      if (!glyph["rows"]) ctx.Fail(glyph, "glyph '" + key + "' needs rows");
+      if (glyph["advance"]) advance = ReadInt(glyph["advance"], ctx, 0, kMaxGap, "advance");
     }
+    // a handle of its own: assigning one Node to another rewrites the node it shared
+    const YAML::Node rowsNode = glyph.IsMap() ? glyph["rows"] : glyph;
     if (!rowsNode.IsSequence()) ctx.Fail(rowsNode, "glyph '" + key + "' must be a list of rows");
     if (static_cast<int>(rowsNode.size()) != f.cellH_)
       ctx.Fail(rowsNode, "glyph '" + key + "' has " + std::to_string(rowsNode.size()) + " rows, the cell " +

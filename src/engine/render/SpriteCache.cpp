@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,9 +13,10 @@ namespace fs = std::filesystem;
 namespace engine {
 
 namespace {
-// Bumped whenever the rasteriser draws differently, so old pictures are not reused.
+// Bumped whenever the rasteriser draws differently or checks more, so old pictures are not
+// reused (nor files that are now refused).
 constexpr uint32_t kFormat = 0x44445331;  // "DDS1"
-constexpr uint32_t kRasteriserVersion = 1;
+constexpr uint32_t kRasteriserVersion = 2;
 constexpr uint32_t kMaxSide = 8192;
 
 template <class T>
@@ -61,6 +63,8 @@ std::optional<std::vector<Sprite>> SpriteCache::Read(uint64_t hash) const {
     if (!Take(in, s.size.x) || !Take(in, s.size.y) || !Take(in, s.pivot.x) || !Take(in, s.pivot.y) ||
         !Take(in, pixelArt) || !Take(in, w) || !Take(in, h) || w > kMaxSide || h > kMaxSide)
       return std::nullopt;
+    for (float v : {s.size.x, s.size.y, s.pivot.x, s.pivot.y})
+      if (!std::isfinite(v)) return std::nullopt;
     s.pixelArt = pixelArt != 0;
     s.image = Image(static_cast<int>(w), static_cast<int>(h));
     if (!in.read(reinterpret_cast<char*>(s.image.rgba.data()), static_cast<std::streamsize>(s.image.rgba.size())))

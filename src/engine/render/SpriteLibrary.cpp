@@ -21,9 +21,14 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::s
   std::error_code ec;
   if (!fs::is_directory(spritesDir, ec)) return lib;
   std::vector<fs::path> files;
+  std::string at = spritesDir;  // the last entry reached, for the message when listing fails
   for (auto it = fs::recursive_directory_iterator(spritesDir, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec))
-    if (it->is_regular_file() && it->path().extension() == ".yaml") files.push_back(it->path());
+       it.increment(ec)) {
+    at = it->path().string();
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && it->path().extension() == ".yaml") files.push_back(it->path());
+  }
+  if (ec) throw ContentError(at, 0, "cannot list the sprites: " + ec.message());
   std::sort(files.begin(), files.end());
   // Rasterising is the slow part of starting: files are drawn side by side, one library each,
   // then joined in file order so ids and errors do not depend on the threads.
@@ -39,7 +44,9 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::s
         if (!in) throw ContentError(f.string(), 0, "cannot read the file");
         std::stringstream text;
         text << in.rdbuf();
-        std::string folder = fs::relative(f.parent_path(), spritesDir).generic_string();
+        std::error_code relError;
+        std::string folder = fs::relative(f.parent_path(), spritesDir, relError).generic_string();
+        if (relError) throw ContentError(f.string(), 0, "cannot name it from its folder: " + relError.message());
         folder = (folder.empty() || folder == ".") ? "" : folder + "/";
         // the name depends on where the file lies, so that goes into the key too
         uint64_t key = SpriteCache::Hash(folder + f.stem().string() + "\n" + text.str());

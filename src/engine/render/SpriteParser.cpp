@@ -9,6 +9,17 @@ namespace engine {
 
 namespace {
 
+// Real pictures are a few world units across with a few hundred shapes; these bounds are far
+// above that, and low enough that a file cannot ask for gigabytes or hours of drawing.
+constexpr float kMaxUnits = 1000;             // any length or coordinate, world units
+constexpr float kMaxPixelsPerUnit = 4096;
+constexpr size_t kMaxPixelArtSide = 1024;     // rows, and characters a row
+constexpr size_t kMaxShapes = 4096;           // of one sprite, its base's included
+constexpr size_t kMaxPoints = 1024;           // of one polygon or line
+constexpr uint64_t kMaxFilePixels = 1u << 22;  // every picture of one file together
+constexpr uint64_t kMaxFileShapes = 1u << 16;
+constexpr uint64_t kMaxFileCost = 1ull << 28;  // distance samples: seconds; the biggest court floor takes 1/15
+
 void CheckKeys(const YAML::Node& node, const std::set<std::string>& allowed, const LoadContext& ctx,
                const std::string& what) {
   for (const auto& kv : node) {
@@ -23,13 +34,27 @@ Vec2 ReadVec2(const YAML::Node& n, const LoadContext& ctx) {
   return v;
 }
 
+float Units(const YAML::Node& n, const LoadContext& ctx, const char* what) {
+  return fields::Bounded(n, ctx, what, -kMaxUnits, kMaxUnits);
+}
+
+// A point or extent in world units, each coordinate checked where it is written.
+Vec2 UnitsVec2(const YAML::Node& n, const LoadContext& ctx, const char* what) {
+  if (!n.IsSequence() || n.size() != 2) ctx.Fail(n, std::string(what) + " must be [x, y]");
+  return {Units(n[0], ctx, what), Units(n[1], ctx, what)};
+}
+
 }  // namespace
 
-float SpriteParser::Positive(const YAML::Node& n, const char* what) {
-  float v = 0;
-  fields::Read(n, v, ctx_);
-  if (!(v > 0) || !std::isfinite(v)) ctx_.Fail(n, std::string(what) + " must be a number above 0");
-  return v;
+void SpriteParser::Spend(const YAML::Node& at, uint64_t pixels, uint64_t shapes, uint64_t cost) {
+  filePixels_ += pixels;
+  fileShapes_ += shapes;
+  fileCost_ += cost;
+  if (filePixels_ > kMaxFilePixels)
+    ctx_.Fail(at, "the pictures of this file hold more than " + std::to_string(kMaxFilePixels) + " pixels");
+  if (fileShapes_ > kMaxFileShapes)
+    ctx_.Fail(at, "this file draws more than " + std::to_string(kMaxFileShapes) + " shapes");
+  if (fileCost_ > kMaxFileCost) ctx_.Fail(at, "this file's shapes take too long to draw (too many, too big)");
 }
 
 Sprite SpriteParser::Parse(const std::string& name, const std::string& key, const YAML::Node& node) {
@@ -42,7 +67,7 @@ Sprite SpriteParser::ParsePixelArt(const std::string& name, const YAML::Node& no
   CheckKeys(node, {"pixels_per_unit", "palette", "rows", "pivot"}, ctx_, "a pixel-art sprite");
   if (!node["pixels_per_unit"]) ctx_.Fail(node, "pixel-art sprite '" + name + "' needs pixels_per_unit");
   if (!node["rows"]) ctx_.Fail(node, "pixel-art sprite '" + name + "' needs rows");
-  float ppu = Positive(node["pixels_per_unit"], "pixels_per_unit");
+  float ppu = fields::Bounded(node["pixels_per_unit"], ctx_, "pixels_per_unit", 1.0f, kMaxPixelsPerUnit);
 
   std::map<char, Color> palette{{'.', Color{0, 0, 0, 0}}, {' ', Color{0, 0, 0, 0}}};
   if (const YAML::Node pal = node["palette"]) {
@@ -58,15 +83,20 @@ Sprite SpriteParser::ParsePixelArt(const std::string& name, const YAML::Node& no
 
   const YAML::Node rows = node["rows"];
   if (!rows.IsSequence() || rows.size() == 0) ctx_.Fail(rows, "rows must be a list of texts");
+  if (rows.size() > kMaxPixelArtSide)
+    ctx_.Fail(rows, "at most " + std::to_string(kMaxPixelArtSide) + " rows, found " + std::to_string(rows.size()));
   std::vector<std::string> lines;
   for (const auto& r : rows) {
     if (!r.IsScalar()) ctx_.Fail(r, "each row must be a text");
     lines.push_back(r.Scalar());
+    if (lines.back().size() > kMaxPixelArtSide)
+      ctx_.Fail(r, "a row is at most " + std::to_string(kMaxPixelArtSide) + " characters long");
     if (lines.back().size() != lines.front().size())
       ctx_.Fail(r, "row is " + std::to_string(lines.back().size()) + " characters long, the first row " +
                        std::to_string(lines.front().size()));
   }
   if (lines.front().empty()) ctx_.Fail(rows, "rows must not be empty");
+  Spend(rows, lines.front().size() * lines.size(), 0, 0);
 
   Sprite s;
   s.name = name;
@@ -101,17 +131,30 @@ Sprite SpriteParser::ParseVector(const std::string& name, const std::string& key
     ctx_.Fail(node, "sprite '" + name + "' needs a size [w, h] (or rows for pixel art)");
   }
   if (const YAML::Node sz = node["size"]) {
-    def.size = ReadVec2(sz, ctx_);
+    def.size = UnitsVec2(sz, ctx_, "size");
     if (!(def.size.x > 0 && def.size.y > 0)) ctx_.Fail(sz, "size must be above 0");
   }
-  if (node["resolution"]) def.resolution = Positive(node["resolution"], "resolution");
+  if (node["resolution"])
+    def.resolution = fields::Bounded(node["resolution"], ctx_, "resolution", 1.0f, kMaxPixelsPerUnit);
+  for (float side : {def.size.x, def.size.y})
+    if (std::round(side * def.resolution) > static_cast<float>(VectorCanvas::kMaxSide))
+      ctx_.Fail(node["resolution"] ? node["resolution"] : node["size"] ? node["size"] : node,
+                "the picture would be " + std::to_string(std::lround(side * def.resolution)) +
+                    " pixels across, at most " + std::to_string(VectorCanvas::kMaxSide) + " (size x resolution)");
   if (node["pivot"]) def.pivot = ReadVec2(node["pivot"], ctx_);
   if (const YAML::Node shapes = node["shapes"]) {
     if (!shapes.IsSequence()) ctx_.Fail(shapes, "shapes must be a list");
+    if (def.shapes.size() + shapes.size() > kMaxShapes)
+      ctx_.Fail(shapes, "a sprite has at most " + std::to_string(kMaxShapes) + " shapes, its base's included");
     for (const auto& sh : shapes) def.shapes.push_back(ParseShape(sh));
   }
 
   VectorCanvas canvas(def.size, def.resolution);
+  // the whole bill before any drawing: a file over it fails at once, not after minutes
+  uint64_t cost = 0;
+  for (const auto& sh : def.shapes) cost += canvas.Cost(sh);
+  Spend(node, static_cast<uint64_t>(canvas.Width()) * static_cast<uint64_t>(canvas.Height()), def.shapes.size(),
+        cost);
   for (const auto& sh : def.shapes) canvas.Draw(sh);
   Sprite s;
   s.name = name;
@@ -165,17 +208,19 @@ VectorShape SpriteParser::ParseShape(const YAML::Node& node) {
   for (const auto& r : required)
     if (!p[r]) ctx_.Fail(p, "a " + kind + " needs " + r);
 
-  if (p["center"]) s.center = ReadVec2(p["center"], ctx_);
-  if (p["size"]) s.size = ReadVec2(p["size"], ctx_);
-  if (p["radius"]) fields::Read(p["radius"], s.radius, ctx_);
-  if (p["radii"]) s.radii = ReadVec2(p["radii"], ctx_);
+  if (p["center"]) s.center = UnitsVec2(p["center"], ctx_, "center");
+  if (p["size"]) s.size = UnitsVec2(p["size"], ctx_, "size");
+  if (p["radius"]) s.radius = Units(p["radius"], ctx_, "radius");
+  if (p["radii"]) s.radii = UnitsVec2(p["radii"], ctx_, "radii");
   if (p["rotation"]) fields::Read(p["rotation"], s.rotation, ctx_);
-  if (p["width"]) fields::Read(p["width"], s.width, ctx_);
+  if (p["width"]) s.width = Units(p["width"], ctx_, "width");
   if (p["closed"]) fields::Read(p["closed"], s.closed, ctx_);
   if (const YAML::Node pts = p["points"]) {
-    fields::Read(pts, s.points, ctx_);
+    if (!pts.IsSequence()) ctx_.Fail(pts, "points must be a list of [x, y]");
     size_t least = s.kind == VectorShape::Kind::Polygon ? 3 : 2;
-    if (s.points.size() < least) ctx_.Fail(pts, "a " + kind + " needs at least " + std::to_string(least) + " points");
+    if (pts.size() < least) ctx_.Fail(pts, "a " + kind + " needs at least " + std::to_string(least) + " points");
+    if (pts.size() > kMaxPoints) ctx_.Fail(pts, "a " + kind + " has at most " + std::to_string(kMaxPoints) + " points");
+    for (const auto& pt : pts) s.points.push_back(UnitsVec2(pt, ctx_, "a point"));
   }
   if (p["fill"]) {
     Color c;
@@ -188,7 +233,7 @@ VectorShape SpriteParser::ParseShape(const YAML::Node& node) {
     s.outline = c;
     s.outlineWidth = 0.02f;
   }
-  if (p["outline_width"]) fields::Read(p["outline_width"], s.outlineWidth, ctx_);
+  if (p["outline_width"]) s.outlineWidth = Units(p["outline_width"], ctx_, "outline_width");
   return s;
 }
 

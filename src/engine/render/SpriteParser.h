@@ -1,6 +1,7 @@
 #pragma once
 #include <yaml-cpp/yaml.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,10 +29,12 @@ class SpriteParser {
   Sprite ParsePixelArt(const std::string& name, const YAML::Node& node);
   Sprite ParseVector(const std::string& name, const std::string& key, const YAML::Node& node);
   VectorShape ParseShape(const YAML::Node& node);
-  float Positive(const YAML::Node& n, const char* what);
+  // Adds to what the file has asked for so far; over a limit is an error at `at`.
+  void Spend(const YAML::Node& at, uint64_t pixels, uint64_t shapes, uint64_t cost);
 
   LoadContext ctx_;
   std::map<std::string, VectorDef> defs_;  // by key in the file
+  uint64_t filePixels_ = 0, fileShapes_ = 0, fileCost_ = 0;
 };
 
 }  // namespace engine

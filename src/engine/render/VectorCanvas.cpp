@@ -7,12 +7,20 @@ namespace engine {
 
 namespace {
 constexpr int kSamples = 4;  // per axis
-constexpr int kMaxSide = 4096;
 
 int Side(float units, float resolution) {
   float px = std::round(units * resolution);
   if (!(px >= 1)) return 1;  // also catches NaN
-  return std::min(static_cast<int>(px), kMaxSide);
+  // compared as a float: a cast of a huge value to int is undefined
+  return px >= static_cast<float>(VectorCanvas::kMaxSide) ? VectorCanvas::kMaxSide : static_cast<int>(px);
+}
+
+// A pixel coordinate as an index a little beyond [0, limit], so that shapes far off the
+// picture (or with non-finite bounds) never overflow the cast.
+int ToIndex(float v, int limit) {
+  if (!(v >= -2.0f)) return -2;
+  if (v > static_cast<float>(limit) + 2.0f) return limit + 2;
+  return static_cast<int>(v);
 }
 }  // namespace
 
@@ -24,6 +32,24 @@ VectorCanvas::VectorCanvas(Vec2 size, float resolution)
 Vec2 VectorCanvas::PixelCenter(int x, int y) const {
   float px = size_.x / static_cast<float>(width_), py = size_.y / static_cast<float>(height_);
   return {-size_.x * 0.5f + (static_cast<float>(x) + 0.5f) * px, size_.y * 0.5f - (static_cast<float>(y) + 0.5f) * py};
+}
+
+void VectorCanvas::PixelBox(const VectorShape& shape, int& x0, int& x1, int& y0, int& y1) const {
+  Vec2 lo, hi;
+  shape.Bounds(lo, hi);
+  float px = size_.x / static_cast<float>(width_), py = size_.y / static_cast<float>(height_);
+  x0 = std::max(0, ToIndex(std::floor((lo.x + size_.x * 0.5f) / px), width_) - 1);
+  x1 = std::min(width_ - 1, ToIndex(std::ceil((hi.x + size_.x * 0.5f) / px), width_) + 1);
+  y0 = std::max(0, ToIndex(std::floor((size_.y * 0.5f - hi.y) / py), height_) - 1);
+  y1 = std::min(height_ - 1, ToIndex(std::ceil((size_.y * 0.5f - lo.y) / py), height_) + 1);
+}
+
+uint64_t VectorCanvas::Cost(const VectorShape& shape) const {
+  if (!shape.fill && !shape.outline) return 1;
+  int x0, x1, y0, y1;
+  PixelBox(shape, x0, x1, y0, y1);
+  uint64_t pixels = x1 < x0 || y1 < y0 ? 0 : static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(y1 - y0 + 1);
+  return 1 + pixels * std::max<uint64_t>(1, shape.points.size());
 }
 
 void VectorCanvas::Draw(const VectorShape& shape) {
@@ -39,13 +65,9 @@ void VectorCanvas::Draw(const VectorShape& shape) {
     return &fill;
   };
 
-  Vec2 lo, hi;
-  shape.Bounds(lo, hi);
+  int x0, x1, y0, y1;
+  PixelBox(shape, x0, x1, y0, y1);
   float px = size_.x / static_cast<float>(width_), py = size_.y / static_cast<float>(height_);
-  int x0 = std::max(0, static_cast<int>(std::floor((lo.x + size_.x * 0.5f) / px)) - 1);
-  int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((hi.x + size_.x * 0.5f) / px)) + 1);
-  int y0 = std::max(0, static_cast<int>(std::floor((size_.y * 0.5f - hi.y) / py)) - 1);
-  int y1 = std::min(height_ - 1, static_cast<int>(std::ceil((size_.y * 0.5f - lo.y) / py)) + 1);
   // Farther than this from every region border, one sample speaks for the whole pixel.
   const float margin = std::max(px, py);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,8 +12,13 @@ namespace engine {
 // unit, with anti-aliased edges (4 x 4 coverage samples per pixel near an edge).
 class VectorCanvas {
  public:
+  static constexpr int kMaxSide = 2048;  // pixels; a bigger picture is cut to this
+
   VectorCanvas(Vec2 size, float resolution);
   void Draw(const VectorShape& shape);
+  // About how many distance samples drawing the shape takes: what its box covers of the
+  // picture, times its points for polygons and lines.
+  uint64_t Cost(const VectorShape& shape) const;
   // Straight-alpha RGBA; fully transparent pixels take their neighbours' colour so that
   // filtered sampling does not darken the edges.
   Image Finish() const;
@@ -21,6 +27,8 @@ class VectorCanvas {
 
  private:
   Vec2 PixelCenter(int x, int y) const;
+  // The pixel rows and columns the shape's box touches, within the picture (empty: x1 < x0).
+  void PixelBox(const VectorShape& shape, int& x0, int& x1, int& y0, int& y1) const;
   int width_, height_;
   Vec2 size_;
   std::vector<float> premul_;   // premultiplied RGBA, 0..1
