@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-// Headroom of the mix: the music sits under the effects, and a goal's boom over the tune
+// Headroom of the mix: the music sits under the effects, and a loud effect over the tune
 // does not clip.
 constexpr float kMusicMix = 0.5f;
 constexpr float kEffectsMix = 0.6f;

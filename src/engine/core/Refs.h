@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// A picture of the sprite library, named in content ("Court/Net"); id -1 = none.
+// A picture of the sprite library, named in content ("Folder/Name"); id -1 = none.
 struct SpriteRef {
   int id = -1;
   std::string name;

@@ -323,7 +323,7 @@ void PhysicsWorld::RebuildShapes(Body& rec, std::vector<ShapeDesc> shapes) {
     b2FixtureDef fd;
     fd.friction = s.friction;
     fd.restitution = s.restitution;
-    fd.restitutionThreshold = 0;  // otherwise slow discs stop dead at walls
+    fd.restitutionThreshold = 0;  // otherwise slow bodies stop dead at walls
     fd.density = s.density;
     fd.isSensor = s.sensor;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(tag.get());

@@ -14,7 +14,7 @@ class RigidBody2D : public ComponentOf<RigidBody2D> {
 
   BodyType Type = BodyType::Dynamic;
   float GravityScale = 1;
-  bool Bullet = true;  // continuous collision against moving bodies too: a fast disc never tunnels
+  bool Bullet = true;  // continuous collision against moving bodies too: a fast body never tunnels
   bool FixedRotation = true;
   float LinearDamping = 0;
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 // A quad of Size world units (times the object's scale) whose picture repeats Tiling times
-// and is shifted by Offset (in repeats), for scrolling backdrops and court surfaces.
+// and is shifted by Offset (in repeats), for scrolling backdrops and floors.
 class TiledSurface : public ComponentOf<TiledSurface> {
  public:
   static constexpr const char* kTypeName = "TiledSurface";

@@ -13,8 +13,8 @@ class StoreLayer;
 
 using LogFn = std::function<void(const std::string&)>;
 
-// Persistent key-value store of ints and strings for settings, progress and the saved
-// match. A key holds one value of one kind; writing the other kind replaces it. A write
+// Persistent key-value store of ints and strings for a program's settings and progress.
+// A key holds one value of one kind; writing the other kind replaces it. A write
 // that answers true is on disk when the call returns. Problems are logged (one line each)
 // and never thrown: reads fall back to the caller's default.
 // A store whose file takes no writes is read-only: its values are read from the file and
