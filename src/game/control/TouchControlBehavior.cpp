@@ -12,6 +12,8 @@
 
 namespace game {
 
+using Wish = CharacterIntent::Wish;
+
 void TouchControlBehavior::FindPlayer() {
   if (engine::SceneObject* o = FindCharacter(GetScene(), Player)) _player = o->Id();
 }
@@ -41,21 +43,20 @@ void TouchControlBehavior::Start() {
 
 void TouchControlBehavior::BeganAction() {
   if (!GetScene().Get(_player)) FindPlayer();
-  PlayerBehavior* p = Character();
-  if (p && p->IsControlledByAI) return;
-  if (p) {
+  if (PlayerBehavior* p = Character()) {
+    CharacterIntent& intent = p->Intent;
     switch (Action) {
       case GenericTapAction::Left:
-        p->DecrementAngle();
+        intent.Add(Wish::AimLeft);
         ResetDirectionHolded();
         break;
       case GenericTapAction::Right:
-        p->IncrementAngle();
+        intent.Add(Wish::AimRight);
         ResetDirectionHolded();
         break;
-      case GenericTapAction::Throw: p->Throw(); break;
-      case GenericTapAction::Lift: p->Lift(); break;
-      case GenericTapAction::Super: p->Super(); break;
+      case GenericTapAction::Throw: intent.Add(Wish::Throw); break;
+      case GenericTapAction::Lift: intent.Add(Wish::Lift); break;
+      case GenericTapAction::Super: intent.Add(Wish::Super); break;
       case GenericTapAction::PlayerAI:
       case GenericTapAction::Field: break;
     }
@@ -65,9 +66,9 @@ void TouchControlBehavior::BeganAction() {
 
 void TouchControlBehavior::DoAction() {
   PlayerBehavior* p = Character();
-  if (!p || p->IsControlledByAI) return;
+  if (!p) return;
   if (Action != GenericTapAction::Left && Action != GenericTapAction::Right) return;
-  p->Move(Action == GenericTapAction::Left ? Direction::Left : Direction::Right);
+  p->Intent.Add(Action == GenericTapAction::Left ? Wish::WalkLeft : Wish::WalkRight);
   ++DirectionKeptHolded;
   CheckIfDirectionKeptHolded();
 }
@@ -77,21 +78,13 @@ void TouchControlBehavior::EndAction() {
   PlayerBehavior* p = Character();
   // the court-covering button works without a character
   if (!p && Action != GenericTapAction::Field) return;
-  if (p && p->IsControlledByAI) {
-    if (Action == GenericTapAction::PlayerAI) ActivateAI();
-    return;
-  }
   switch (Action) {
     case GenericTapAction::Left:
-    case GenericTapAction::Right:
-      if (!p->IsDashing) {
-        p->Direction = Direction::Standby;
-        p->IsMoving = false;
-        p->SetOrientation(false);
-      }
-      break;
+    case GenericTapAction::Right: p->Intent.Add(Wish::Stop); break;
     case GenericTapAction::PlayerAI: ActivateAI(); break;
     case GenericTapAction::Field:
+      // while the score panels are up (the match walks the characters back) a tap does not pause
+      if (p && p->IsControlledByAI) break;
       if (MatchHost* host = FindMatchHost(GetScene())) host->OnBackButtonPressed();
       break;
     default: break;
@@ -124,8 +117,8 @@ void TouchControlBehavior::CheckIfDirectionKeptHolded() {
   if (DirectionKeptHolded < 1 || DirectionKeptHolded % _directionKeptHoldedDelay != 0) return;
   PlayerBehavior* p = Character();
   if (!p) return;
-  if (Action == GenericTapAction::Right) p->IncrementAngle();
-  if (Action == GenericTapAction::Left) p->DecrementAngle();
+  if (Action == GenericTapAction::Right) p->Intent.Add(Wish::AimRight);
+  if (Action == GenericTapAction::Left) p->Intent.Add(Wish::AimLeft);
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@ namespace game {
 
 class PlayerBehavior;
 
-// One on-screen button of a player: it turns press, hold and release into the character's
-// moves, the computer switch or the pause.
+// One on-screen button of a player: it turns press, hold and release into wishes of the
+// character's intent, the computer switch or the pause. Keys press the same buttons.
 class TouchControlBehavior : public engine::ComponentOf<TouchControlBehavior> {
  public:
   static constexpr const char* kTypeName = "TouchControlBehavior";

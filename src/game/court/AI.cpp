@@ -16,6 +16,8 @@
 
 namespace game {
 
+using Wish = CharacterIntent::Wish;
+
 namespace {
 constexpr float kLinedUp = 0.2f;          // close enough in x to stop walking
 constexpr float kNearLine = 0.1f;         // close enough in x for a dash or to count as centred
@@ -25,14 +27,25 @@ constexpr float kSelfGoalReach = 1;       // an own disc nearer than this in y m
 constexpr double kThrowRecovery = 0.5;    // seconds after a throw before the next one
 }  // namespace
 
-int AI::Draw(int minInclusive, int maxExclusive) const {
-  engine::Random* r = Svc().random;
-  return r ? r->Range(minInclusive, maxExclusive) : minInclusive;
+int AI::Draw(int minInclusive, int maxExclusive) { return _random.Range(minInclusive, maxExclusive); }
+
+float AI::Draw(float minInclusive, float maxInclusive) { return _random.Range(minInclusive, maxInclusive); }
+
+// The computer draws from a source of its own, so that its choices leave the game's draws
+// alone: a replay of its wishes without it sees the same camera shakes and frozen goals. Its
+// seed comes from a copy of the game's source, which is left as it was.
+void AI::SeedOwnRandom() {
+  uint64_t seed = Player == CurrentPlayer::PlayerOne ? 0x5eedu : 0x5eed2u;
+  if (engine::Random* shared = Svc().random) {
+    engine::Random peek = *shared;
+    seed ^= static_cast<uint64_t>(peek.Range(0, 1 << 30)) << 30 | static_cast<uint64_t>(peek.Range(0, 1 << 30));
+  }
+  _random.Seed(seed);
 }
 
-float AI::Draw(float minInclusive, float maxInclusive) const {
-  engine::Random* r = Svc().random;
-  return r ? r->Range(minInclusive, maxInclusive) : minInclusive;
+CharacterIntent* AI::Wishes() const {
+  PlayerBehavior* p = Character();
+  return p ? &p->Intent : nullptr;
 }
 
 engine::SceneObject* AI::Linked() const {
@@ -49,6 +62,8 @@ void AI::Start() {
   _ball = {};
   if (engine::SceneObject* b = GetBall()) _ball = b->Id();
   GetPlayers();
+  _started = true;
+  SeedOwnRandom();
   ResetRandomFactors();
   _canDash = true;
   _isThrowing = false;
@@ -121,7 +136,7 @@ void AI::GetPlayers() {
   if (engine::SceneObject* o = FindCharacter(GetScene(), Player)) _linkedPlayer = o->Id();
 }
 
-void AI::Update() {
+void AI::Decide() {
   if (Svc().clock && Svc().clock->TimeScale() == 0) return;  // paused
   if (!Linked()) GetPlayers();
   engine::SceneObject* ball = GetBall();
@@ -138,7 +153,7 @@ void AI::Update() {
   } else if ((thrower == Player || thrower == CurrentPlayer::None) && _canRecenter && !_isThrowing) {
     Recenter();
   } else {
-    p->Standby();
+    p->Intent.Add(Wish::Stop);
   }
 
   if (p->HasTheDisc && !_isThrowing) {
@@ -148,15 +163,19 @@ void AI::Update() {
 }
 
 void AI::DashTo(game::Direction direction) {
-  PlayerBehavior* p = Character();
-  if (!p) return;
-  p->Direction = direction;
-  DashAhead();
+  CharacterIntent* wishes = Wishes();
+  if (!wishes) return;
+  wishes->Add(direction == game::Direction::Left ? Wish::DashLeft : Wish::DashRight);
+  HoldBackTheNextDash();
 }
 
 // Dashes the way the character already faces: towards the net from the back line.
 void AI::DashAhead() {
-  if (PlayerBehavior* p = Character()) p->Dash();
+  if (CharacterIntent* wishes = Wishes()) wishes->Add(Wish::Dash);
+  HoldBackTheNextDash();
+}
+
+void AI::HoldBackTheNextDash() {
   _canDash = false;
   Invoke("ResetDashPossibility", _repeatDashCooldown, &AI::ResetDashPossibility);
 }
@@ -170,7 +189,7 @@ void AI::ActFromBallPosition() {
 
   // A disc flying straight at the back line is answered with the super.
   if (HasHitPredictionDisc && _isBackCourt) {
-    if (p->SPCooldown <= 0) p->Lift();
+    if (p->SPCooldown <= 0) p->Intent.Add(Wish::Lift);
     return;
   }
 
@@ -212,17 +231,14 @@ void AI::ActFromBallPosition() {
   }
 
   if (at.x + kLinedUp < own.x) {
-    p->Move(game::Direction::Left);
+    p->Intent.Add(Wish::WalkLeft);
     return;
   }
   if (at.x - kLinedUp > own.x) {
-    p->Move(game::Direction::Right);
+    p->Intent.Add(Wish::WalkRight);
     return;
   }
-  if (p->SPCooldown <= 0 && (at - own).Length() <= _startCastDistance)
-    p->Lift();
-  else
-    p->Standby();
+  p->Intent.Add(p->SPCooldown <= 0 && (at - own).Length() <= _startCastDistance ? Wish::Lift : Wish::Stop);
 }
 
 void AI::Recenter() {
@@ -233,32 +249,19 @@ void AI::Recenter() {
   const float x = self->Position().x;
   bool centred = false;
   if (x + kNearLine < 0)
-    p->Move(game::Direction::Right);
+    p->Intent.Add(Wish::WalkRight);
   else if (x - kNearLine > 0)
-    p->Move(game::Direction::Left);
+    p->Intent.Add(Wish::WalkLeft);
   else
     centred = true;
 
   const float line = std::fabs(_backCourtY);
-  engine::Vec3 at = self->Position();
-  bool stepBack = false;
-  if (Player == CurrentPlayer::PlayerOne && at.y > -line) {
-    at.y -= p->WalkDistance;
-    stepBack = true;
-  } else if (Player == CurrentPlayer::PlayerTwo && at.y < line) {
-    at.y += p->WalkDistance;
-    stepBack = true;
-  }
-  if (stepBack) {
-    self->SetPosition(at);
-    // walking back down the middle, the character shows its back
-    if (std::fabs(at.x) < kLinedUp) {
-      p->Direction = game::Direction::BackDash;
-      p->SetOrientation(false);
-    }
-  } else if (centred) {
-    p->Standby();
-  }
+  const float y = self->Position().y;
+  const bool offTheLine = Player == CurrentPlayer::PlayerOne ? y > -line : y < line;
+  if (offTheLine)
+    p->Intent.Add(Wish::StepBack);
+  else if (centred)
+    p->Intent.Add(Wish::Stop);
   _isBackCourt = true;
 }
 
@@ -266,17 +269,18 @@ void AI::Throw() {
   PlayerBehavior* p = Character();
   _checkSelfGoal = false;
   if (p) {
+    CharacterIntent& wishes = p->Intent;
     const bool right = Draw(0, 2) != 0;
     const int steps = Draw(0, 3);
-    for (int i = 0; i < steps; ++i) right ? p->IncrementAngle() : p->DecrementAngle();
+    for (int i = 0; i < steps; ++i) wishes.Add(right ? Wish::AimRight : Wish::AimLeft);
     if (p->IsCastingSP) {
-      p->Super();
+      wishes.Add(Wish::Super);
     } else if (Draw(0, 2) != 0) {
-      p->Lift();
-      // still holding the disc, a move picks the side the lob pulls to
-      p->Move(Draw(0, 2) != 0 ? game::Direction::Right : game::Direction::Left);
+      wishes.Add(Wish::Lift);
+      // still holding the disc, a walk picks the side the lob pulls to
+      wishes.Add(Draw(0, 2) != 0 ? Wish::WalkRight : Wish::WalkLeft);
     } else {
-      p->Throw();
+      wishes.Add(Wish::Throw);
     }
   }
   _canRecenter = false;

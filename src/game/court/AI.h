@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/ObjectId.h"
+#include "engine/time/Random.h"
+#include "game/court/CharacterIntent.h"
 #include "game/state/Enums.h"
 
 namespace engine {
@@ -13,7 +15,8 @@ class PlayerBehavior;
 
 // The computer opponent of one character; off on the character templates, switched on by
 // match set-up for a computer opponent and by the "Ai" buttons. It steers the character
-// only through the moves a human has: walk, dash, aim, throw, lob and super.
+// only through the character's intent, as the keys do: the character asks it for its wishes
+// at the start of its turn, when keys pressed this frame have been written too.
 class AI : public engine::ComponentOf<AI> {
  public:
   static constexpr const char* kTypeName = "AI";
@@ -25,7 +28,9 @@ class AI : public engine::ComponentOf<AI> {
   int DifficultyOverride = -1;
 
   void Start() override;
-  void Update() override;
+  // Looks at the court and writes this frame's wishes; the character calls it at its turn.
+  void Decide();
+  bool Started() const { return _started; }
 
  private:
   void ResetRandomFactors();
@@ -36,6 +41,9 @@ class AI : public engine::ComponentOf<AI> {
   void Recenter();
   void Throw();
   void ResetDashPossibility();
+  void HoldBackTheNextDash();
+  void SeedOwnRandom();
+  CharacterIntent* Wishes() const;
   void ResetThrowPossibility();
   void ResetCanRecenter();
 
@@ -43,8 +51,8 @@ class AI : public engine::ComponentOf<AI> {
   PlayerBehavior* Character() const;
   void DashTo(game::Direction direction);
   void DashAhead();
-  int Draw(int minInclusive, int maxExclusive) const;
-  float Draw(float minInclusive, float maxInclusive) const;
+  int Draw(int minInclusive, int maxExclusive);
+  float Draw(float minInclusive, float maxInclusive);
 
   engine::ObjectId _ball;
   engine::ObjectId _linkedPlayer;
@@ -63,6 +71,8 @@ class AI : public engine::ComponentOf<AI> {
   bool _isBackCourt = true;
   float _backCourtY = -1.805f;
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
+  engine::Random _random;
+  bool _started = false;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/court/AI.h"
 #include "game/court/EffectBehavior.h"
 #include "game/court/MimicShadow.h"
 #include "game/state/MatchHost.h"
@@ -75,6 +76,10 @@ void PlayerBehavior::ShowStandingSprite() {
 }
 
 void PlayerBehavior::Update() {
+  // the side's wishes come first: a key pressed this frame moves the character this frame,
+  // and the computer, when it plays this side, decides now, on the court as it was drawn
+  if (AI* ai = Object().Get<AI>(); ai && ai->Enabled() && ai->Started()) ai->Decide();
+  ApplyIntent();
   if (IsDashing) {
     if (HasTheDisc) {
       EndDash();

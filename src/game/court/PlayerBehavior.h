@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/Refs.h"
+#include "game/court/CharacterIntent.h"
 #include "game/state/Enums.h"
 
 namespace engine {
@@ -16,7 +18,8 @@ class SpriteRenderer;
 namespace game {
 
 // One character of the court: walking, facing, dashing, recentering. Catching, aiming and
-// throwing hang off the same component.
+// throwing hang off the same component. Its side steers it only through `Intent`, which it
+// acts on once a frame, at the start of its turn.
 class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
  public:
   static constexpr const char* kTypeName = "PlayerBehavior";
@@ -50,9 +53,17 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   engine::TemplateRef CatchEffect;
   engine::TemplateRef CastSPEffect;
   engine::TemplateRef ConsecutiveHitEffect;
+  // What the side asks for this frame; cleared once acted on.
+  CharacterIntent Intent;
 
   void Start() override;
   void Update() override;
+
+  // Acts on the wishes of the frame, in order, and keeps them as the last acted on.
+  void ApplyIntent();
+  const CharacterIntent& ActedIntent() const { return _acted; }
+  // The frame of the game clock that ActedIntent belongs to (-1 before the first).
+  int64_t ActedFrame() const { return _actedFrame; }
 
   // The animation, sprite display and collision box of the character's own object.
   engine::Animator* Animation() const;
@@ -73,6 +84,7 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   void ResetStretch();
   void ResetDash();
   void SetPlayerTwoAngleSprites();
+  void StepBack();
 
   // Catch, aim, throw and lift.
   void CatchTheDisc();
@@ -134,6 +146,8 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   bool _canMoveToNet = true;
   bool _isDiagonalDashing = false;
   float _yPosBeforeCatch = 0;
+  CharacterIntent _acted;
+  int64_t _actedFrame = -1;
 };
 
 }  // namespace game
