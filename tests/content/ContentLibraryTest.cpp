@@ -137,6 +137,8 @@ TEST(ContentLibrary, FaultsNameTheFileAndLine) {
       {"objects:\n  - name: A\n    components:\n      - Gauge: {Spawn: " + kLongPath + "}\n", 4, "unknown template"},
       // an object among its own children, and aliases that double at every step
       {"objects:\n  - &a {name: x, children: [*a]}\n", 2, "nest more than 64 deep"},
+      // the reader stops at 500 levels and marks the end of the nesting, not its start
+      {"objects:\n  - " + std::string(3000, '[') + std::string(3000, ']') + "\n", 3, "500 levels deep, too deep to read"},
       {FanOut(25, "objects:\n", ""), 3, "more than 10000 objects"},
       {FanOut(9, kThousandSteps, ", components: [{Gauge: {Steps: *s}}]"), 2, "components and list items"},
   };

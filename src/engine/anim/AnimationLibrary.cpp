@@ -50,7 +50,7 @@ void AnimationLibrary::Parse(const std::string& name, const std::string& yamlTex
     const YAML::Node root = YAML::Load(yamlText);
     controllers_[name] = std::make_shared<const AnimationController>(ParseController(name, root, ctx));
   } catch (const YAML::Exception& e) {
-    throw ContentError(file, e.mark.line + 1, e.msg);
+    throw YamlError(file, e);
   }
 }
 

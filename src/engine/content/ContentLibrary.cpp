@@ -73,7 +73,7 @@ const YAML::Node& ContentLibrary::Parse(const std::string& file) const {
   try {
     root = YAML::LoadFile(file);
   } catch (const YAML::ParserException& e) {
-    throw ContentError(file, e.mark.line + 1, e.msg);
+    throw YamlError(file, e);
   } catch (const YAML::Exception& e) {
     throw ContentError(file, 0, e.what());
   }

@@ -5,6 +5,7 @@
 //       .Field("NormalStateSprite", &GoalBehavior::NormalStateSprite)
 //       .Enum("Player", &GoalBehavior::Player, {{"PlayerOne", 0}, {"PlayerTwo", 1}, {"None", 2}});
 // An unknown component or field, or a value of the wrong kind, is a ContentError naming file and line.
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include <cmath>
@@ -52,6 +53,15 @@ struct LoadContext {
                    " components and list items in one build (aliases that repeat?)");
   }
 };
+
+// A fault of the YAML reader as a ContentError at its line; the reader's own text for nesting
+// past its depth limit says nothing useful, so that one is put in words here.
+inline ContentError YamlError(const std::string& file, const YAML::Exception& e) {
+  if (const auto* deep = dynamic_cast<const YAML::DeepRecursion*>(&e))
+    return ContentError(file, e.mark.line + 1,
+                        "nested " + std::to_string(deep->depth()) + " levels deep, too deep to read");
+  return ContentError(file, e.mark.line + 1, e.msg);
+}
 
 namespace fields {
 

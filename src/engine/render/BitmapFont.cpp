@@ -45,7 +45,7 @@ BitmapFont BitmapFont::Parse(const std::string& yamlText, const std::string& fil
   try {
     root = YAML::Load(yamlText);
   } catch (const YAML::Exception& e) {
-    throw ContentError(file, e.mark.line + 1, e.msg);
+    throw YamlError(file, e);
   }
   if (!root.IsMap()) ctx.Fail(root, "a font is a map with cell, baseline and glyphs");
   static const std::set<std::string> keys{"cell", "baseline", "spacing", "line_gap", "space", "glyphs"};

@@ -85,7 +85,7 @@ void SpriteLibrary::LoadText(const std::string& yamlText, const std::string& fil
   try {
     root = YAML::Load(yamlText);
   } catch (const YAML::Exception& e) {
-    throw ContentError(file, e.mark.line + 1, e.msg);
+    throw YamlError(file, e);
   }
   SpriteParser parser(file);
   std::vector<Sprite> made;
