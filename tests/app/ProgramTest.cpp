@@ -100,6 +100,7 @@ TEST_F(Program, UnusablePathsAndFullDisksAreOneLineErrors) {
   };
   const Case cases[] = {
       {"a content folder name too long", "--content " + longName, 2, "content folder"},
+      {"a scene name too long", "--scene " + longName, 2, "aaaa"},
       {"a folder as the input script", "--input " + dir_.string(), 2, "not a file"},
       {"a folder as the bindings", "--bindings " + dir_.string(), 2, "not a file"},
       {"a recording on a full disk", "--record /dev/full", 1, "could not write the recording"},
