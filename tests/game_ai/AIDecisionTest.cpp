@@ -66,6 +66,24 @@ TEST(ComputerReaction, MovesOnlyOnceTheRivalsDiscIsPastTheWindow) {
   }
 }
 
+// The computer decides at its character's turn, as keys are read for a human: its first
+// step comes in the frame it starts, then one a frame, and its wishes go through the
+// character's intent like a human's.
+TEST(ComputerReaction, ItsWishesActInTheFrameTheyAreMade) {
+  Court court({.difficulty = 2});
+  court.Hand(kTwo, {0.6f, 1.5f, 0});
+  court.PutDisc(kOne, {1.1f, 0.4f, 0});
+  game::PlayerBehavior* p2 = court.Player(kTwo);
+  const float walk = p2->WalkDistance;
+  game::CharacterIntent walkRight;
+  walkRight.Add(game::CharacterIntent::Wish::WalkRight);
+  for (int frame = 1; frame <= 3; ++frame) {
+    court.game.Run(1);
+    EXPECT_NEAR(court.Character(kTwo)->Position().x, 0.6f + frame * walk, 1e-5f) << "frame " << frame;
+    EXPECT_EQ(p2->ActedIntent(), walkRight);
+  }
+}
+
 // A forerunner straight ahead sends the computer on its back line dashing to the net, two
 // times in three per frame; never while the middle wall in front of it is up.
 TEST(ComputerReaction, DashesToMeetAStraightThrowUnlessTheMiddleWallIsUp) {

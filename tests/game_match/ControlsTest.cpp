@@ -76,6 +76,49 @@ TEST(Controls, FingerOnAnArrowWalksAndSlidingOffStopsThatHalf) {
   game.Run(1);
 }
 
+// A key pressed in a frame acts in that frame: the character reads its side's wishes at its
+// own turn, after the keys and touches of the frame were handed to the buttons.
+TEST(Controls, APressActsInTheFrameOfThePress) {
+  enum class Seen { Dashing, Charging, AimedRight, AimedLeft, Throwing };
+  struct Case {
+    const char* name;
+    bool withDisc;
+    const char* key;  // or a finger on the right arrow when null
+    Seen seen;
+  } cases[] = {
+      {"throw key without the disc", false, "ThrowP1", Seen::Dashing},
+      {"lift key without the disc", false, "LiftP1", Seen::Charging},
+      {"right arrow with the disc", true, "RightP1", Seen::AimedRight},
+      {"left arrow with the disc", true, "LeftP1", Seen::AimedLeft},
+      {"finger on the right arrow", true, nullptr, Seen::AimedRight},
+      {"throw key with the disc", true, "ThrowP1", Seen::Throwing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame game(c.withDisc ? std::map<std::string, int>{} : kNoDiscYet);
+    game.Load("Map01");
+    game.Run(3);
+    auto* p1 = game.Get<game::PlayerBehavior>("PlayerOne");
+    ASSERT_EQ(p1->HasTheDisc, c.withDisc);
+    p1->SPCooldown = 0;  // the super may be charged
+    if (c.key) {
+      game.Press(c.key);
+    } else {
+      const engine::Vec2 arrow = Pixel(-0.75f, -3.1f);  // "RightP1"
+      game.input.queue.push_back(engine::InputEvent::TouchDown(1, arrow.x, arrow.y));
+    }
+    game.Run(1);
+    switch (c.seen) {
+      case Seen::Dashing: EXPECT_TRUE(p1->IsDashing); break;
+      case Seen::Charging: EXPECT_TRUE(p1->IsCastingSP); break;
+      case Seen::AimedRight: EXPECT_FLOAT_EQ(p1->ThrowAngle(), 0.5f); break;
+      case Seen::AimedLeft: EXPECT_FLOAT_EQ(p1->ThrowAngle(), -0.5f); break;
+      case Seen::Throwing: EXPECT_TRUE(p1->IsInvoking("ThrowBallAfterDelay")); break;
+    }
+    EXPECT_EQ(p1->ActedFrame(), game.Svc().clock->Frame() - 1) << "acted on in the frame just run";
+  }
+}
+
 TEST(Controls, TapOnTheCourtTogglesThePause) {
   TestGame game;
   game.Load("Map01");

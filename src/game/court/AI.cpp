@@ -76,9 +76,13 @@ void AI::Start() {
   _middleWallBehavior = {};
   if (engine::SceneObject* wall = GetScene().Find("MiddleWall01"); wall && wall->Get<MiddleWallBehavior>())
     _middleWallBehavior = wall->Id();
-  // characters five and six dash further under the computer; the longer dash stays when
-  // a human takes the side back
-  if (PlayerBehavior* p = Character(); p && p->CharacterNumber > 4) p->DashDistance = 1.1f;
+}
+
+// Characters five and six dash further under the computer; the longer dash stays when a human
+// takes the side back. It comes with the switch, not with the first decision, so that a side
+// set up for the computer is the same side when a replay plays it without one.
+void AI::OnEnable() {
+  if (auto* p = Object().Get<PlayerBehavior>(); p && p->CharacterNumber > 4) p->DashDistance = 1.1f;
 }
 
 void AI::ResetRandomFactors() {

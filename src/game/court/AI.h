@@ -28,6 +28,7 @@ class AI : public engine::ComponentOf<AI> {
   int DifficultyOverride = -1;
 
   void Start() override;
+  void OnEnable() override;
   // Looks at the court and writes this frame's wishes; the character calls it at its turn.
   void Decide();
   bool Started() const { return _started; }
