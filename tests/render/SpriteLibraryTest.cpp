@@ -244,6 +244,9 @@ TEST(SpriteLibrary, NumbersOutOfRangeAndOversizedPicturesFailAtTheirLine) {
       {"size: [1, 1]\nshapes: [&s {circle: {radius: 0.1, fill: \"#ffffff\"}}, " + Repeat("*s", 4096) + "]\n", 2,
        "at most 4096 shapes"},
       {"sprites:\n  A: " + whole + "}\n  B: {size: [1, 1], resolution: 1}\n", 3, "more than 4194304 pixels"},
+      {"size: [1, 1]\nresolution: 1\nshapes: [&p {polygon: {fill: \"#ffffff\", points: [" + Repeat("[0, 0]", 1024) + "]}}, " +
+           Repeat("*p", 63) + "]\n",
+       1, "more than 65536 shapes and points"},
       {"sprites:\n  A: " + whole + ",\n    shapes: [&r {rect: {size: [16, 16], fill: \"#ffffff\"}}, " +
            Repeat("*r", 99) + "]}\n",
        2, "take too long to draw"},

@@ -17,7 +17,7 @@ constexpr size_t kMaxPixelArtSide = 1024;     // rows, and characters a row
 constexpr size_t kMaxShapes = 4096;           // of one sprite, its base's included
 constexpr size_t kMaxPoints = 1024;           // of one polygon or line
 constexpr uint64_t kMaxFilePixels = 1u << 22;  // every picture of one file together
-constexpr uint64_t kMaxFileShapes = 1u << 16;
+constexpr uint64_t kMaxFileParts = 1u << 16;   // shapes and their points; the biggest file has 3650
 constexpr uint64_t kMaxFileCost = 1ull << 28;  // distance samples: seconds; the biggest court floor takes 1/15
 
 void CheckKeys(const YAML::Node& node, const std::set<std::string>& allowed, const LoadContext& ctx,
@@ -46,14 +46,14 @@ Vec2 UnitsVec2(const YAML::Node& n, const LoadContext& ctx, const char* what) {
 
 }  // namespace
 
-void SpriteParser::Spend(const YAML::Node& at, uint64_t pixels, uint64_t shapes, uint64_t cost) {
+void SpriteParser::Spend(const YAML::Node& at, uint64_t pixels, uint64_t parts, uint64_t cost) {
   filePixels_ += pixels;
-  fileShapes_ += shapes;
+  fileParts_ += parts;
   fileCost_ += cost;
   if (filePixels_ > kMaxFilePixels)
     ctx_.Fail(at, "the pictures of this file hold more than " + std::to_string(kMaxFilePixels) + " pixels");
-  if (fileShapes_ > kMaxFileShapes)
-    ctx_.Fail(at, "this file draws more than " + std::to_string(kMaxFileShapes) + " shapes");
+  if (fileParts_ > kMaxFileParts)
+    ctx_.Fail(at, "this file's sprites hold more than " + std::to_string(kMaxFileParts) + " shapes and points");
   if (fileCost_ > kMaxFileCost) ctx_.Fail(at, "this file's shapes take too long to draw (too many, too big)");
 }
 
@@ -151,10 +151,9 @@ Sprite SpriteParser::ParseVector(const std::string& name, const std::string& key
 
   VectorCanvas canvas(def.size, def.resolution);
   // the whole bill before any drawing: a file over it fails at once, not after minutes
-  uint64_t cost = 0;
-  for (const auto& sh : def.shapes) cost += canvas.Cost(sh);
-  Spend(node, static_cast<uint64_t>(canvas.Width()) * static_cast<uint64_t>(canvas.Height()), def.shapes.size(),
-        cost);
+  uint64_t cost = 0, parts = 0;
+  for (const auto& sh : def.shapes) cost += canvas.Cost(sh), parts += 1 + sh.points.size();
+  Spend(node, static_cast<uint64_t>(canvas.Width()) * static_cast<uint64_t>(canvas.Height()), parts, cost);
   for (const auto& sh : def.shapes) canvas.Draw(sh);
   Sprite s;
   s.name = name;

@@ -30,11 +30,11 @@ class SpriteParser {
   Sprite ParseVector(const std::string& name, const std::string& key, const YAML::Node& node);
   VectorShape ParseShape(const YAML::Node& node);
   // Adds to what the file has asked for so far; over a limit is an error at `at`.
-  void Spend(const YAML::Node& at, uint64_t pixels, uint64_t shapes, uint64_t cost);
+  void Spend(const YAML::Node& at, uint64_t pixels, uint64_t parts, uint64_t cost);
 
   LoadContext ctx_;
   std::map<std::string, VectorDef> defs_;  // by key in the file
-  uint64_t filePixels_ = 0, fileShapes_ = 0, fileCost_ = 0;
+  uint64_t filePixels_ = 0, fileParts_ = 0, fileCost_ = 0;
 };
 
 }  // namespace engine
