@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "AnimWorld.h"
 #include "engine/anim/AnimationLibrary.h"
@@ -103,6 +105,11 @@ TEST(ControllerLoad, MissingFileIsAContentError) {
   AnimationLibrary lib(animtest::SpriteId);
   EXPECT_THROW(lib.LoadFile(DD_TEST_FIXTURES "/anim/NoSuchFile.yaml"), ContentError);
   EXPECT_THROW(lib.Add("Empty", ""), ContentError);
+  // a pipe would block the read for ever
+  const std::string pipe = "/tmp/dd-anim-pipe-" + std::to_string(getpid()) + ".yaml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_THROW(lib.LoadFile(pipe), ContentError);
+  unlink(pipe.c_str());
 }
 
 TEST(ControllerLoad, AnimatorFieldsFromContent) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -78,6 +80,19 @@ TEST(BitmapFont, BadFontsNameTheLine) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
   }
+}
+
+TEST(BitmapFont, APipeUnderAFontNameIsAnErrorNotAWait) {
+  const std::string pipe = "/tmp/dd-font-pipe-" + std::to_string(getpid()) + ".yaml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  try {
+    BitmapFont::LoadFile(pipe);
+    ADD_FAILURE() << "loaded";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.File(), pipe);
+    EXPECT_NE(std::string(e.what()).find("not a file"), std::string::npos) << e.what();
+  }
+  unlink(pipe.c_str());
 }
 
 TEST(TextLayout, AlignmentPlacesLinesAgainstTheRectangle) {

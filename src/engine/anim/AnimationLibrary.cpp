@@ -31,6 +31,10 @@ void AnimationLibrary::LoadDirectory(const std::string& contentDir) {
 }
 
 void AnimationLibrary::LoadFile(const std::string& path) {
+  // a pipe or device under a controller's name would block the read for ever
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec))
+    throw ContentError(path, 0, ec ? "cannot look up the controller: " + ec.message() : "the controller is not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(path, 0, "cannot read the animation controller");
   std::stringstream text;

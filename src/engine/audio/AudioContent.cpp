@@ -1,5 +1,6 @@
 #include "engine/audio/AudioContent.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -48,9 +49,19 @@ bool AudioContent::ReadText(const std::string& relative, const std::string& requ
     error = "'" + requested + "' is not a usable sound name";
     return false;
   }
-  std::ifstream in(dir_ + "/" + relative, std::ios::binary);
-  if (!in) {
-    error = relative + ": cannot open it (asked for '" + requested + "')";
+  const std::string path = dir_ + "/" + relative;
+  // only a plain file: a pipe under a sound's name would block the read for ever
+  std::error_code ec;
+  const bool plain = std::filesystem::is_regular_file(path, ec);
+  std::ifstream in;
+  if (plain) in.open(path, std::ios::binary);
+  if (!plain || !in) {
+    std::string why;
+    if (ec && ec != std::errc::no_such_file_or_directory)
+      why = " (" + ec.message() + ")";
+    else if (!ec && !plain)
+      why = " (not a file)";
+    error = relative + ": cannot open it" + why + " (asked for '" + requested + "')";
     return false;
   }
   std::ostringstream ss;

@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -31,6 +32,10 @@ int ReadInt(const YAML::Node& n, const LoadContext& ctx, int least, int most, co
 }  // namespace
 
 BitmapFont BitmapFont::LoadFile(const std::string& path) {
+  // a pipe or device under a font's name would block the read for ever
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    throw ContentError(path, 0, ec ? "cannot look up the font: " + ec.message() : "the font is not a file");
   std::ifstream in(path);
   if (!in) throw ContentError(path, 0, "cannot read the font");
   std::stringstream text;
