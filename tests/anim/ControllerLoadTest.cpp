@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "AnimWorld.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
@@ -106,7 +108,8 @@ TEST(ControllerLoad, MissingFileIsAContentError) {
   EXPECT_THROW(lib.LoadFile(DD_TEST_FIXTURES "/anim/NoSuchFile.yaml"), ContentError);
   EXPECT_THROW(lib.Add("Empty", ""), ContentError);
   // a pipe would block the read for ever
-  const std::string pipe = "/tmp/dd-anim-pipe-" + std::to_string(getpid()) + ".yaml";
+  const std::string pipe =
+      (std::filesystem::temp_directory_path() / ("dd-anim-pipe-" + std::to_string(getpid()) + ".yaml")).string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   EXPECT_THROW(lib.LoadFile(pipe), ContentError);
   unlink(pipe.c_str());

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/ContentError.h"
@@ -83,7 +84,8 @@ TEST(BitmapFont, BadFontsNameTheLine) {
 }
 
 TEST(BitmapFont, APipeUnderAFontNameIsAnErrorNotAWait) {
-  const std::string pipe = "/tmp/dd-font-pipe-" + std::to_string(getpid()) + ".yaml";
+  const std::string pipe =
+      (std::filesystem::temp_directory_path() / ("dd-font-pipe-" + std::to_string(getpid()) + ".yaml")).string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   try {
     BitmapFont::LoadFile(pipe);
