@@ -287,22 +287,7 @@ void PlayerBehavior::Recenter() {
   else
     xDone = true;
 
-  const float line = std::fabs(_backCourtY);
-  Vec3 p = Object().Position();
-  bool yDone = false;
-  if (Player == CurrentPlayer::PlayerOne && p.y > -line)
-    p.y -= WalkDistance;
-  else if (Player == CurrentPlayer::PlayerTwo && p.y < line)
-    p.y += WalkDistance;
-  else
-    yDone = true;
-  if (!yDone) {
-    Object().SetPosition(p);
-    if (p.x > -0.2f && p.x < 0.2f) {
-      Direction = game::Direction::BackDash;
-      SetOrientation(false);
-    }
-  }
+  const bool yDone = !StepBack();
   if (xDone && yDone && !IsDashing) {
     Direction = game::Direction::Standby;
     IsMoving = false;

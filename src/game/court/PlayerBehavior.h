@@ -84,7 +84,8 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   void ResetStretch();
   void ResetDash();
   void SetPlayerTwoAngleSprites();
-  void StepBack();
+  // One step towards the own back line; false when already on it.
+  bool StepBack();
 
   // Catch, aim, throw and lift.
   void CatchTheDisc();

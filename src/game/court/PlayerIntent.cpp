@@ -41,7 +41,7 @@ void PlayerBehavior::ApplyIntent() {
   }
 }
 
-void PlayerBehavior::StepBack() {
+bool PlayerBehavior::StepBack() {
   const float line = std::fabs(_backCourtY);
   engine::Vec3 at = Object().Position();
   if (Player == CurrentPlayer::PlayerOne && at.y > -line)
@@ -49,13 +49,14 @@ void PlayerBehavior::StepBack() {
   else if (Player == CurrentPlayer::PlayerTwo && at.y < line)
     at.y += WalkDistance;
   else
-    return;
+    return false;  // on the line already
   Object().SetPosition(at);
   // walking back down the middle, the character shows its back
   if (std::fabs(at.x) < 0.2f) {
     Direction = game::Direction::BackDash;
     SetOrientation(false);
   }
+  return true;
 }
 
 }  // namespace game
