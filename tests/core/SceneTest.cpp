@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/time/Clock.h"
@@ -100,10 +101,15 @@ TEST(Scene, DestroyIsDeferredAndHandlesGoStale) {
   SceneObject* o = w.scene->Instantiate("Prefabs/Thing");
   ObjectId id = o->Id(), child = o->Child(0)->Id();
   w.Frame();
+  const Handle<Probe> probe = Handle<Probe>::Of(o);
+  ASSERT_NE(probe.Get(*w.scene), nullptr);
   w.scene->Destroy(id);
   EXPECT_NE(w.scene->Get(id), nullptr);  // still there until the frame ends
   // but no longer found: two discs that end in one frame must not count each other
   EXPECT_EQ(w.scene->Find("Prefabs/Thing"), nullptr);
+  // nor reached by the handles components keep
+  EXPECT_EQ(w.scene->Live(id), nullptr);
+  EXPECT_EQ(probe.Get(*w.scene), nullptr);
   w.scene->FlushDestroys();
   EXPECT_EQ(w.scene->Get(id), nullptr);
   EXPECT_EQ(w.scene->Get(child), nullptr);  // children go with their parent

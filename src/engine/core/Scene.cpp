@@ -44,6 +44,11 @@ SceneObject* Scene::Get(ObjectId id) const {
   return s.generation == id.generation ? s.object.get() : nullptr;
 }
 
+SceneObject* Scene::Live(ObjectId id) const {
+  SceneObject* o = Get(id);
+  return o && !o->IsDestroyed() ? o : nullptr;
+}
+
 SceneObject* Scene::Instantiate(const std::string& resourcePath) {
   if (!factory_) throw std::runtime_error("no content factory to instantiate " + resourcePath);
   SceneObject* root = factory_->BuildTemplate(*this, resourcePath);

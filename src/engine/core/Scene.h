@@ -50,7 +50,11 @@ class Scene {
   void Destroy(SceneObject* o);
   void DontDestroyOnLoad(SceneObject* o);
 
+  // The object behind a handle while its slot holds it, destroy pending or not (the scene's
+  // own bookkeeping needs those); components want Live().
   SceneObject* Get(ObjectId id) const;
+  // The object behind a handle, or null once it is gone or its destroy has been asked for.
+  SceneObject* Live(ObjectId id) const;
   bool Alive(ObjectId id) const { return Get(id) != nullptr; }
   SceneObject* Find(const std::string& name) const;  // active objects only
   SceneObject* FindWithTag(const std::string& tag) const;

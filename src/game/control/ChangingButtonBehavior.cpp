@@ -13,12 +13,12 @@ namespace game {
 engine::SpriteRenderer* ChangingButtonBehavior::SpriteView() const { return Object().Get<engine::SpriteRenderer>(); }
 
 PlayerBehavior* ChangingButtonBehavior::Character() const {
-  engine::SceneObject* o = GetScene().Get(_playerbehavior);
+  engine::SceneObject* o = GetScene().Live(_playerbehavior);
   return o ? o->Get<PlayerBehavior>() : nullptr;
 }
 
 bool ChangingButtonBehavior::Paused() const {
-  const MatchHost* host = MatchHostAt(GetScene(), _gameManagerBehavior);
+  const MatchHost* host = _gameManagerBehavior.Get(GetScene());
   return host && host->MatchPaused();
 }
 
@@ -37,7 +37,7 @@ void ChangingButtonBehavior::Start() {
 
 void ChangingButtonBehavior::GetPlayer() {
   if (engine::SceneObject* o = FindCharacter(GetScene(), Player)) _playerbehavior = o->Id();
-  if (engine::SceneObject* o = GetScene().Find("$GameManager")) _gameManagerBehavior = o->Id();
+  _gameManagerBehavior = FindMatchHandle(GetScene());
 }
 
 void ChangingButtonBehavior::Update() {

@@ -3,6 +3,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/core/Refs.h"
 #include "game/state/Enums.h"
+#include "game/state/MatchHost.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -42,7 +43,7 @@ class ChangingButtonBehavior : public engine::ComponentOf<ChangingButtonBehavior
   void ShowPicture(const engine::SpriteRef& pic) const;
 
   engine::ObjectId _playerbehavior;       // the character's object
-  engine::ObjectId _gameManagerBehavior;  // "$GameManager"
+  engine::Handle<MatchHost> _gameManagerBehavior;
   bool _hasTheDisc = true;
 };
 

@@ -12,7 +12,7 @@
 namespace game {
 
 PlayerBehavior* SPCooldownBehavior::Character() const {
-  engine::SceneObject* o = GetScene().Get(_playerbehavior);
+  engine::SceneObject* o = GetScene().Live(_playerbehavior);
   return o ? o->Get<PlayerBehavior>() : nullptr;
 }
 

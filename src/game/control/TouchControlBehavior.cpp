@@ -19,12 +19,12 @@ void TouchControlBehavior::FindPlayer() {
 }
 
 PlayerBehavior* TouchControlBehavior::Character() {
-  engine::SceneObject* o = GetScene().Get(_player);
+  engine::SceneObject* o = GetScene().Live(_player);
   return o ? o->Get<PlayerBehavior>() : nullptr;
 }
 
 TouchControlBehavior* TouchControlBehavior::OtherArrow() const {
-  engine::SceneObject* o = GetScene().Get(_otherArrowBehavior);
+  engine::SceneObject* o = GetScene().Live(_otherArrowBehavior);
   return o ? o->Get<TouchControlBehavior>() : nullptr;
 }
 
@@ -42,7 +42,7 @@ void TouchControlBehavior::Start() {
 }
 
 void TouchControlBehavior::BeganAction() {
-  if (!GetScene().Get(_player)) FindPlayer();
+  if (!GetScene().Live(_player)) FindPlayer();
   if (PlayerBehavior* p = Character()) {
     CharacterIntent& intent = p->Intent;
     switch (Action) {

@@ -34,13 +34,13 @@ TouchControlerBehavior::KeySet TouchControlerBehavior::MakeKeySet(const std::str
 }
 
 TouchControlBehavior* TouchControlerBehavior::Button(engine::ObjectId id) const {
-  engine::SceneObject* o = GetScene().Get(id);
-  if (!o || o->IsDestroyed()) return nullptr;
+  engine::SceneObject* o = GetScene().Live(id);
+  if (!o) return nullptr;
   return o->Get<TouchControlBehavior>();
 }
 
 bool TouchControlerBehavior::SpriteShown(engine::ObjectId id) const {
-  engine::SceneObject* o = GetScene().Get(id);
+  engine::SceneObject* o = GetScene().Live(id);
   auto* s = o ? o->Get<engine::SpriteRenderer>() : nullptr;
   return s && s->Enabled();
 }
@@ -79,8 +79,8 @@ void TouchControlerBehavior::DispatchTouches() {
     const bool ended = touch.phase == engine::TouchPhase::Ended;
 
     engine::ObjectId hitId = Svc().physics ? Svc().physics->OverlapPoint(world) : engine::ObjectId{};
-    engine::SceneObject* hit = scene.Get(hitId);
-    if (hit && !hit->IsDestroyed()) {
+    engine::SceneObject* hit = scene.Live(hitId);
+    if (hit) {
       if (hit->CompareTag("Button") && HasEnabledCollider(*hit)) {
         if (auto* b = hit->Get<TouchControlBehavior>()) {
           if (ended)
@@ -106,7 +106,7 @@ void TouchControlerBehavior::DispatchTouches() {
         Button(_keysP2.left)->EndAction();
     }
     if (ended && _currentButton) {
-      engine::SceneObject* popup = scene.Get(_currentButton);
+      engine::SceneObject* popup = scene.Live(_currentButton);
       if (popup && popup->CompareTag("ButtonPopup")) ResetCurrentButton();
       _currentButton = {};
     }

@@ -49,8 +49,8 @@ CharacterIntent* AI::Wishes() const {
 }
 
 engine::SceneObject* AI::Linked() const {
-  engine::SceneObject* o = GetScene().Get(_linkedPlayer);
-  return o && !o->IsDestroyed() ? o : nullptr;
+  engine::SceneObject* o = GetScene().Live(_linkedPlayer);
+  return o;
 }
 
 PlayerBehavior* AI::Character() const {
@@ -186,7 +186,7 @@ void AI::HoldBackTheNextDash() {
 
 void AI::ActFromBallPosition() {
   PlayerBehavior* p = Character();
-  engine::SceneObject* ball = GetScene().Get(_ball);
+  engine::SceneObject* ball = GetScene().Live(_ball);
   if (!p || !ball) return;
   const engine::Vec2 own = Linked()->Position().xy();
   const engine::Vec2 at = ball->Position().xy();
@@ -204,7 +204,7 @@ void AI::ActFromBallPosition() {
         _isBackCourt) {
       const bool wants = Draw(0, 3) != 0;
       const MiddleWallBehavior* wall = nullptr;
-      if (engine::SceneObject* w = GetScene().Get(_middleWallBehavior)) wall = w->Get<MiddleWallBehavior>();
+      if (engine::SceneObject* w = GetScene().Live(_middleWallBehavior)) wall = w->Get<MiddleWallBehavior>();
       if (wants && (!wall || wall->Order != 2)) {
         DashAhead();
         return;

@@ -19,7 +19,7 @@ engine::RigidBody2D* BallBehavior::Body() const { return Object().Get<engine::Ri
 
 void BallBehavior::Start() {
   engine::Scene& scene = GetScene();
-  if (engine::SceneObject* gm = scene.Find("$GameManager")) _gameManager = gm->Id();
+  _gameManager = FindMatchHandle(scene);
   if (engine::SceneObject* cam = scene.Find("Camera")) _camera = cam->Id();
   CatchCount = -1;
   // a decoy copy keeps the thrower it was given
@@ -76,7 +76,7 @@ void BallBehavior::EndPoint(game::CurrentPlayer looser, int points) {
     return;
   }
   const bool more = MoreThanOneBall();
-  if (MatchHost* host = MatchHostAt(GetScene(), _gameManager)) host->NewBall(looser, points, more);
+  if (MatchHost* host = _gameManager.Get(GetScene())) host->NewBall(looser, points, more);
   ClearWorldGravity();
   GetScene().Destroy(&Object());
 }
@@ -87,7 +87,7 @@ void BallBehavior::ClearWorldGravity() {
 
 bool BallBehavior::AcceptContactResponse(engine::ObjectId other) const {
   if (CurrentPlayer != game::CurrentPlayer::None) return false;
-  const engine::SceneObject* o = GetScene().Get(other);
+  const engine::SceneObject* o = GetScene().Live(other);
   if (!o) return true;
   // the decoy starts on top of the disc it copies: the two fly through each other
   const bool decoyPair = (Object().CompareTag("DiscShadow") && o->CompareTag("Disc")) ||
@@ -123,7 +123,7 @@ void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPla
     _liftDirection = Direction::Standby;
     // in the catch challenge the launcher picks the side of its lifts; it has none yet
     if (SettingsOf(*this).opponent != Opponent::Catch)
-      if (engine::SceneObject* holder = GetScene().Get(_linkedPlayer))
+      if (engine::SceneObject* holder = GetScene().Live(_linkedPlayer))
         if (auto* pb = holder->Get<PlayerBehavior>()) _liftDirection = pb->LiftDirection;
     _gravityIsSet = true;
     Invoke("CanSetGravity", 0.15, &BallBehavior::CanSetGravity);

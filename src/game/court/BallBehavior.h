@@ -6,6 +6,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/core/Refs.h"
 #include "game/state/Enums.h"
+#include "game/state/MatchHost.h"
 
 namespace engine {
 class RigidBody2D;
@@ -95,7 +96,7 @@ class BallBehavior : public engine::ComponentOf<BallBehavior> {
   engine::Vec2 ContactPoint(const engine::Collision& collision) const;
 
   engine::ObjectId _linkedPlayer;
-  engine::ObjectId _gameManager;
+  engine::Handle<MatchHost> _gameManager;
   engine::ObjectId _camera;
   Direction _liftDirection = Direction::Standby;
   float _gravity = 10;

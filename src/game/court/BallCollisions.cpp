@@ -36,8 +36,8 @@ void BallBehavior::OnTriggerEnter(const engine::Collision& collision) { HandleCo
 
 void BallBehavior::HandleContact(const engine::Collision& collision) {
   if (_reported || Object().IsDestroyed()) return;
-  engine::SceneObject* other = GetScene().Get(collision.other);
-  if (!other || other->IsDestroyed()) return;
+  engine::SceneObject* other = GetScene().Live(collision.other);
+  if (!other) return;
   // a held or parked disc only meets its holder; what it brushes on the way does not count
   if (CurrentPlayer != game::CurrentPlayer::None && !other->CompareTag("Player")) return;
   const bool real = !Object().CompareTag("DiscShadow");
@@ -132,7 +132,7 @@ bool BallBehavior::HitGoal(engine::SceneObject& other) {
     if (auto* s = fx->Get<engine::SpriteRenderer>(); s && p.y > 0) s->FlipY = true;
 
   if (!MoreThanOneBall())
-    if (engine::SceneObject* cam = GetScene().Get(_camera); cam && !cam->IsDestroyed())
+    if (engine::SceneObject* cam = GetScene().Live(_camera))
       if (auto* c = cam->Get<CameraBehavior>()) c->GoalHit(p.y);
 
   auto* goal = other.Get<GoalBehavior>();
@@ -206,7 +206,7 @@ engine::Vec2 BallBehavior::ContactPoint(const engine::Collision& collision) cons
 }
 
 void BallBehavior::ShakeCamera() {
-  if (engine::SceneObject* cam = GetScene().Get(_camera); cam && !cam->IsDestroyed())
+  if (engine::SceneObject* cam = GetScene().Live(_camera))
     if (auto* c = cam->Get<CameraBehavior>()) c->WallHit();
 }
 
@@ -245,8 +245,8 @@ void BallBehavior::DisableLift() {
 
 void BallBehavior::PlayerGetBallLastCheck() {
   if (CurrentPlayer == game::CurrentPlayer::None) return;
-  engine::SceneObject* holder = GetScene().Get(_linkedPlayer);
-  if (!holder || holder->IsDestroyed()) return;
+  engine::SceneObject* holder = GetScene().Live(_linkedPlayer);
+  if (!holder) return;
   if (auto* pb = holder->Get<PlayerBehavior>(); pb && !pb->HasTheDisc) pb->CatchTheDisc();
 }
 

@@ -12,8 +12,8 @@ engine::SceneObject* FindCharacter(const engine::Scene& scene, CurrentPlayer pla
 }
 
 BallBehavior* LiveDisc(const engine::Scene& scene, engine::ObjectId id) {
-  engine::SceneObject* o = scene.Get(id);
-  return o && !o->IsDestroyed() ? o->Get<BallBehavior>() : nullptr;
+  engine::SceneObject* o = scene.Live(id);
+  return o ? o->Get<BallBehavior>() : nullptr;
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ void EffectBehavior::Start() {
 }
 
 void EffectBehavior::Update() {
-  engine::SceneObject* followed = GetScene().Get(ObjectToFollow);
+  engine::SceneObject* followed = GetScene().Live(ObjectToFollow);
   if (!followed) return;
   const engine::Vec3 p = followed->Position();
   const auto* player = followed->Get<PlayerBehavior>();

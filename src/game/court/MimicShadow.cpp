@@ -8,7 +8,7 @@
 namespace game {
 
 engine::SpriteRenderer* MimicShadow::LinkedSpriteView() const {
-  engine::SceneObject* linked = GetScene().Get(LinkedObject);
+  engine::SceneObject* linked = GetScene().Live(LinkedObject);
   return linked ? linked->Get<engine::SpriteRenderer>() : nullptr;
 }
 
@@ -21,7 +21,7 @@ void MimicShadow::Start() {
 }
 
 void MimicShadow::Update() {
-  engine::SceneObject* linked = GetScene().Get(LinkedObject);
+  engine::SceneObject* linked = GetScene().Live(LinkedObject);
   if (!linked) return;
   engine::SpriteRenderer* mine = CurrentSpriteView();
   engine::SpriteRenderer* theirs = linked->Get<engine::SpriteRenderer>();

@@ -32,7 +32,7 @@ void PlayerBehavior::Start() {
   }
   _throwAngle = 0;
   LiftDirection = game::Direction::Standby;
-  if (engine::SceneObject* gm = GetScene().Find("$GameManager")) _gameManager = gm->Id();
+  _gameManager = FindMatchHandle(GetScene());
   _dashingDirection = _diagonalDashingDirection = game::Direction::Standby;
   _dashCooldown = 0.3f;
   _castSPCooldown = 1;
@@ -57,7 +57,7 @@ void PlayerBehavior::Start() {
 }
 
 float PlayerBehavior::DistanceWall() const {
-  if (const MatchHost* host = MatchHostAt(GetScene(), _gameManager)) return host->SideLimit();
+  if (const MatchHost* host = _gameManager.Get(GetScene())) return host->SideLimit();
   return 1.65f;
 }
 
@@ -251,7 +251,7 @@ void PlayerBehavior::EndDash() {
     SetAnimationOn(true);
     ShowStandingSprite();
     PlayAnimation("Idle");
-    if (engine::SceneObject* mimic = GetScene().Get(_mimicShadow))
+    if (engine::SceneObject* mimic = GetScene().Live(_mimicShadow))
       if (auto* m = mimic->Get<MimicShadow>()) m->ForceSprite(engine::SpriteRef{});
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Refs.h"
 #include "game/court/CharacterIntent.h"
 #include "game/state/Enums.h"
+#include "game/state/MatchHost.h"
 
 namespace engine {
 class Animator;
@@ -133,7 +134,7 @@ class PlayerBehavior : public engine::ComponentOf<PlayerBehavior> {
   float _throwAngle = 0;
   float _backCourtY = -1.805f;
   float _frontNetYDashDistance = 1;
-  engine::ObjectId _gameManager;
+  engine::Handle<MatchHost> _gameManager;
   engine::ObjectId _mimicShadow;
   engine::Vec3 _dashingStart;
   engine::Vec3 _dashingEnd;

@@ -159,7 +159,7 @@ void PlayerBehavior::ThrowBallAfterDelay() { ReleaseBall(false, 1.0f); }
 void PlayerBehavior::LiftBallAfterDelay() { ReleaseBall(true, 0.65f); }
 
 void PlayerBehavior::PlayThrowSound(float rate) {
-  if (const MatchHost* host = MatchHostAt(GetScene(), _gameManager)) host->PlayMatchSound(MatchSound::Throw, rate);
+  if (const MatchHost* host = _gameManager.Get(GetScene())) host->PlayMatchSound(MatchSound::Throw, rate);
 }
 
 void PlayerBehavior::ReleaseBall(bool isLifted, float soundRate) {

@@ -14,7 +14,7 @@ void PredictionDiscBehavior::Start() {
 }
 
 bool PredictionDiscBehavior::AcceptContactResponse(engine::ObjectId other) const {
-  const engine::SceneObject* o = GetScene().Get(other);
+  const engine::SceneObject* o = GetScene().Live(other);
   return !(o && (o->CompareTag("Disc") || o->CompareTag("DiscShadow") || o->CompareTag("PredictionDisc")));
 }
 
@@ -22,7 +22,7 @@ void PredictionDiscBehavior::CanBeDestroyedByPlayer() { _canBeDestroyedByPlayer 
 
 void PredictionDiscBehavior::OnCollisionEnter(const engine::Collision& collision) {
   if (Object().IsDestroyed()) return;
-  engine::SceneObject* other = GetScene().Get(collision.other);
+  engine::SceneObject* other = GetScene().Live(collision.other);
   if (!other) return;
   const bool player = other->CompareTag("Player");
   const bool ends = (player && _canBeDestroyedByPlayer) || other->CompareTag("Goal") ||

@@ -17,9 +17,9 @@ void ShadowBehavior::Start() {
 }
 
 void ShadowBehavior::Update() {
-  engine::SceneObject* linked = GetScene().Get(_linkedPlayer);
+  engine::SceneObject* linked = GetScene().Live(_linkedPlayer);
   // the character may be made after the shadow starts: look again by name
-  if (!linked || linked->IsDestroyed()) {
+  if (!linked) {
     linked = FindCharacter(GetScene(), Side(Player));
     if (!linked) return;
     _linkedPlayer = linked->Id();

@@ -25,8 +25,8 @@ BallBehavior* SuperBehavior::Disc() const { return LiveDisc(GetScene(), _ball); 
 template <class Fn>
 auto SuperBehavior::Hook(Fn fn) const {
   return [scene = &GetScene(), owner = Id(), fn]() -> bool {
-    engine::SceneObject* o = scene->Get(owner);
-    SuperBehavior* self = o && !o->IsDestroyed() ? o->Get<SuperBehavior>() : nullptr;
+    engine::SceneObject* o = scene->Live(owner);
+    SuperBehavior* self = o ? o->Get<SuperBehavior>() : nullptr;
     return self ? (self->*fn)() : true;
   };
 }
@@ -90,7 +90,7 @@ Vec2 SuperBehavior::ExtremeFromCurrentDirection() const {
     x = 1;
   else if (_currentThrowDirection.x < 0)
     x = -1;
-  else if (engine::SceneObject* o = GetScene().Get(_ball))
+  else if (engine::SceneObject* o = GetScene().Live(_ball))
     x = o->Position().x >= 0 ? 1.0f : -1.0f;
   return {x, _currentThrowDirection.y};
 }
@@ -99,7 +99,7 @@ Vec2 SuperBehavior::ExtremeFromCurrentDirection() const {
 Vec2 SuperBehavior::OnlySideFromCurrentDirection() const {
   float x = _currentThrowDirection.x;
   if (x == 0)
-    if (engine::SceneObject* o = GetScene().Get(_ball)) x = o->Position().x >= 0 ? 0.5f : -0.5f;
+    if (engine::SceneObject* o = GetScene().Live(_ball)) x = o->Position().x >= 0 ? 0.5f : -0.5f;
   return {x, _currentThrowDirection.y};
 }
 

@@ -10,7 +10,7 @@ namespace game {
 
 GoalBehavior* ChangingGoalsBehavior::Goal(const std::string& side, int number) const {
   engine::SceneObject* o = GetScene().Find("Goal" + side + TwoDigits(number));
-  return o && !o->IsDestroyed() ? o->Get<GoalBehavior>() : nullptr;
+  return o ? o->Get<GoalBehavior>() : nullptr;
 }
 
 void ChangingGoalsBehavior::Change(GoalBehavior* goal, int points, const engine::SpriteRef& sprite) {

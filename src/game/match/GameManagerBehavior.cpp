@@ -46,8 +46,8 @@ const char* const kSoundFiles[] = {"CastSP.mp3",        "Catch.mp3",         "Da
 }  // namespace
 
 engine::SceneObject* GameManagerBehavior::Obj(engine::ObjectId id) const {
-  engine::SceneObject* o = GetScene().Get(id);
-  return o && !o->IsDestroyed() ? o : nullptr;
+  engine::SceneObject* o = GetScene().Live(id);
+  return o;
 }
 
 engine::MusicSource* GameManagerBehavior::StageMusic() const { return Object().Get<engine::MusicSource>(); }

@@ -7,15 +7,11 @@
 
 namespace game {
 
-MatchHost* FindMatchHost(const engine::Scene& scene) {
-  engine::SceneObject* o = scene.Find("$GameManager");
-  return o ? o->Get<MatchHost>() : nullptr;
+engine::Handle<MatchHost> FindMatchHandle(const engine::Scene& scene) {
+  return engine::Handle<MatchHost>::Of(scene.Find("$GameManager"));
 }
 
-MatchHost* MatchHostAt(const engine::Scene& scene, engine::ObjectId gameManager) {
-  engine::SceneObject* o = scene.Get(gameManager);
-  return o && !o->IsDestroyed() ? o->Get<MatchHost>() : nullptr;
-}
+MatchHost* FindMatchHost(const engine::Scene& scene) { return FindMatchHandle(scene).Get(scene); }
 
 MatchSettings SettingsOf(const engine::Component& asking) {
   if (MatchHost* host = FindMatchHost(asking.GetScene())) return host->Settings();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/ObjectId.h"
+#include "engine/core/Handle.h"
 #include "game/state/Enums.h"
 
 namespace engine {
@@ -42,11 +42,10 @@ class MatchHost {
   virtual const MatchSettings& Settings() const = 0;
 };
 
-// The match that runs this scene, or null (a court started without one).
+// The match that runs this scene, found by its object's name; null for a court started
+// without one. A piece that asks every frame keeps the handle and resolves that instead.
+engine::Handle<MatchHost> FindMatchHandle(const engine::Scene& scene);
 MatchHost* FindMatchHost(const engine::Scene& scene);
-// The same through a kept handle of "$GameManager" (cheap enough for every frame); null
-// once that object is gone or going.
-MatchHost* MatchHostAt(const engine::Scene& scene, engine::ObjectId gameManager);
 
 // The controller's settings, or the stored ones read afresh.
 MatchSettings SettingsOf(const engine::Component& asking);
