@@ -6,10 +6,11 @@
 
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputError.h"
+#include "game/control/KeyBindings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const engine::InputBindings defaults = engine::InputBindings::Defaults();
+  const engine::InputBindings defaults = game::KeyBindings();
   engine::InputBindings b = defaults;
   try {
     b.Override(text, "fuzz.bindings");

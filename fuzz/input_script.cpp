@@ -10,9 +10,10 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "game/control/KeyBindings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<std::string> buttons = engine::InputBindings::Defaults().ButtonNames();
+  static const std::vector<std::string> buttons = game::KeyBindings().ButtonNames();
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<engine::ScriptLine> lines;
   try {

@@ -30,6 +30,7 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/GameComponents.h"
+#include "game/control/KeyBindings.h"
 #include "game/state/LaunchChoices.h"
 
 namespace fs = std::filesystem;
@@ -183,12 +184,12 @@ int RunApp(const Options& o) {
       svc.store->SetString(key, std::get<std::string>(value));
   }
 
-  engine::InputBindings bindings = engine::InputBindings::Defaults();
+  engine::InputBindings bindings = game::KeyBindings();
   std::unique_ptr<engine::InputSource> source;
   try {
     if (!o.bindings.empty()) bindings.OverrideFromFile(o.bindings);
     if (!o.input.empty())
-      source = std::make_unique<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(o.input));
+      source = std::make_unique<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(o.input, bindings.ButtonNames()));
     else if (!o.headless)
       source = std::make_unique<engine::SdlInputSource>(bindings, config.width, config.height);
   } catch (const engine::InputError& e) {

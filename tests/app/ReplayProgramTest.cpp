@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/InputBindings.h"
+#include "game/control/KeyBindings.h"
 #include "engine/input/InputScript.h"
 #include "ProgramRunner.h"
 
@@ -45,7 +45,7 @@ std::vector<std::string> ScriptLines(const std::string& path) {
   text << file.rdbuf();
   std::vector<std::string> out;
   for (const engine::ScriptLine& l :
-       engine::ParseInputScript(text.str(), engine::InputBindings::Defaults().ButtonNames(), path))
+       engine::ParseInputScript(text.str(), game::KeyBindings().ButtonNames(), path))
     out.push_back(engine::FormatInputScriptLine(l.frame, l.event));
   return out;
 }

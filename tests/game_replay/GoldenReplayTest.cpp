@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/ScriptedInputSource.h"
+#include "game/control/KeyBindings.h"
 #include "game/match/GameManagerBehavior.h"
 #include "support/StateHash.h"
 #include "support/TestGame.h"
@@ -40,7 +41,8 @@ Replay PlayRally(uint64_t seed) {
                  {"MaxSets", 2}},
                 {}, seed);
   engine::ScriptedInputSource script =
-      engine::ScriptedInputSource::FromFile(std::string(DD_TEST_FIXTURES) + "/replay/rally.script");
+      engine::ScriptedInputSource::FromFile(std::string(DD_TEST_FIXTURES) + "/replay/rally.script",
+                                            game::KeyBindings().ButtonNames());
   game.UseInput(script);
   game.Load("Map01");
   Replay r;

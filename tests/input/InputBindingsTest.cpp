@@ -4,28 +4,35 @@
 
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputError.h"
+#include "input/TestBindings.h"
 
 namespace engine {
 namespace {
 
 using Keys = std::vector<SDL_Scancode>;
 
-TEST(InputBindings, DefaultsCoverBothPlayersAndTheBackKey) {
-  const InputBindings b = InputBindings::Defaults();
-  EXPECT_EQ(b.KeysFor("ThrowP1"), (Keys{SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}));
-  EXPECT_EQ(b.KeysFor("LiftP1"), (Keys{SDL_SCANCODE_DOWN, SDL_SCANCODE_LSHIFT}));
-  EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_A), (std::vector<std::string>{"LeftP2"}));
-  EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_F2), (std::vector<std::string>{"AiP2"}));
+// The engine knows only the back key; every other button is the program's to bind.
+TEST(InputBindings, StartWithTheBackKeyAloneAndTakeWhatIsBound) {
+  InputBindings b;
+  EXPECT_TRUE(b.ButtonNames().empty());
+  EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_ESCAPE), (std::vector<std::string>{InputBindings::kBack}));
   EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_AC_BACK), (std::vector<std::string>{InputBindings::kBack}));
-  EXPECT_EQ(b.NamesForPadButton(1, SDL_CONTROLLER_BUTTON_X), (std::vector<std::string>{"LiftP2"}));
-  EXPECT_EQ(b.NamesForPadButton(0, SDL_CONTROLLER_BUTTON_START), (std::vector<std::string>{InputBindings::kBack}));
-  EXPECT_TRUE(b.NamesForPadButton(2, SDL_CONTROLLER_BUTTON_A).empty());
-  const auto names = b.ButtonNames();
-  EXPECT_EQ(std::count(names.begin(), names.end(), std::string(InputBindings::kBack)), 0);
+  b.Bind("Jump", {SDL_SCANCODE_SPACE});
+  InputBindings::PadLayout pad;
+  pad.buttons[SDL_CONTROLLER_BUTTON_A] = {"Jump"};
+  pad.stickLeft = "Left";
+  b.SetPad(1, pad);
+  b.SetPad(InputBindings::kPadSlots, pad);  // a slot past the last is ignored
+  EXPECT_EQ(b.ButtonNames(), (std::vector<std::string>{"Jump"}));
+  EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_SPACE), (std::vector<std::string>{"Jump"}));
+  EXPECT_TRUE(b.NamesForPadButton(0, SDL_CONTROLLER_BUTTON_A).empty()) << "slot 0 was never set";
+  EXPECT_EQ(b.NamesForPadButton(1, SDL_CONTROLLER_BUTTON_A), (std::vector<std::string>{"Jump"}));
+  EXPECT_EQ(b.StickLeftName(1), "Left");
+  EXPECT_TRUE(b.NamesForPadButton(InputBindings::kPadSlots, SDL_CONTROLLER_BUTTON_A).empty());
 }
 
 TEST(InputBindings, FileReplacesOnlyTheButtonsItNames) {
-  InputBindings b = InputBindings::Defaults();
+  InputBindings b = test::TwoPlayerBindings();
   b.OverrideFromFile(DD_TEST_FIXTURES "/input/bindings.txt");
   EXPECT_EQ(b.KeysFor("ThrowP1"), (Keys{SDL_SCANCODE_RCTRL}));
   EXPECT_EQ(b.KeysFor("LeftP1"), (Keys{SDL_SCANCODE_J, SDL_SCANCODE_LEFT}));
@@ -52,7 +59,7 @@ TEST(InputBindings, BadLinesAreRejectedWithTheirLineAndChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.badLine);
-    InputBindings b = InputBindings::Defaults();
+    InputBindings b = test::TwoPlayerBindings();
     try {
       b.Override("# mine\nLiftP1 = S\n" + c.badLine + "\n", "keys.txt");
       ADD_FAILURE() << "no error";
@@ -63,7 +70,7 @@ TEST(InputBindings, BadLinesAreRejectedWithTheirLineAndChangeNothing) {
     }
     EXPECT_EQ(b.KeysFor("LiftP1"), (Keys{SDL_SCANCODE_DOWN, SDL_SCANCODE_LSHIFT}));
   }
-  InputBindings b = InputBindings::Defaults();
+  InputBindings b = test::TwoPlayerBindings();
   EXPECT_THROW(b.OverrideFromFile("/nonexistent/keys.txt"), InputError);
 }
 

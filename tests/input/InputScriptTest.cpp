@@ -8,12 +8,13 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "input/InputSnapshot.h"
+#include "input/TestBindings.h"
 
 namespace engine {
 namespace {
 
 std::vector<ScriptLine> Parse(const std::string& text) {
-  return ParseInputScript(text, InputBindings::Defaults().ButtonNames(), "t.script");
+  return ParseInputScript(text, test::TwoPlayerBindings().ButtonNames(), "t.script");
 }
 
 TEST(InputScript, ReadsEveryKindOfLine) {
@@ -101,7 +102,7 @@ TEST(InputScript, BadLinesNameTheirLine) {
 }
 
 TEST(InputScript, MissingFileIsAnError) {
-  EXPECT_THROW(ScriptedInputSource::FromFile("/nonexistent/input.script"), InputError);
+  EXPECT_THROW(ScriptedInputSource::FromFile("/nonexistent/input.script", {}), InputError);
 }
 
 // A folder opens like an empty file; as a script or as bindings it must be refused.
@@ -109,12 +110,12 @@ TEST(InputFiles, AFolderIsNotAFile) {
   const std::string folder = DD_TEST_FIXTURES "/input";
   const std::string says = folder + ": not a file";
   try {
-    ScriptedInputSource::FromFile(folder);
+    ScriptedInputSource::FromFile(folder, {});
     ADD_FAILURE() << "a folder played as a script";
   } catch (const InputError& e) {
     EXPECT_EQ(e.what(), says);
   }
-  InputBindings b = InputBindings::Defaults();
+  InputBindings b = test::TwoPlayerBindings();
   try {
     b.OverrideFromFile(folder);
     ADD_FAILURE() << "a folder read as bindings";
@@ -124,7 +125,7 @@ TEST(InputFiles, AFolderIsNotAFile) {
 }
 
 TEST(InputScript, FixtureFilePlays) {
-  ScriptedInputSource source = ScriptedInputSource::FromFile(DD_TEST_FIXTURES "/input/serve.script");
+  ScriptedInputSource source = ScriptedInputSource::FromFile(DD_TEST_FIXTURES "/input/serve.script", test::TwoPlayerBindings().ButtonNames());
   const auto frames = test::RunFrames(source, 0, source.LastFrame());
   EXPECT_TRUE(source.Finished());
   EXPECT_EQ(frames[10].touches, (std::vector<Touch>{{0, 270, 800, TouchPhase::Began}}));
@@ -149,7 +150,7 @@ TEST(InputRecorder, ReplayGivesTheSameFrames) {
       "6 key LiftP2 down\n"
       "8 back up\n"
       "9 quit\n";
-  ScriptedInputSource source = ScriptedInputSource::FromText(original);
+  ScriptedInputSource source = ScriptedInputSource::FromText(original, test::TwoPlayerBindings().ButtonNames());
   std::ostringstream recording;
   InputRecorder recorder(recording);
   InputState state;
@@ -160,7 +161,7 @@ TEST(InputRecorder, ReplayGivesTheSameFrames) {
     played.push_back(test::InputSnapshot::Of(state));
   }
 
-  ScriptedInputSource replay = ScriptedInputSource::FromText(recording.str(), "recording");
+  ScriptedInputSource replay = ScriptedInputSource::FromText(recording.str(), test::TwoPlayerBindings().ButtonNames(), "recording");
   const auto replayed = test::RunFrames(replay, 0, 12);
   ASSERT_EQ(replayed.size(), played.size());
   for (size_t f = 0; f < played.size(); ++f) EXPECT_EQ(replayed[f], played[f]) << "frame " << f;

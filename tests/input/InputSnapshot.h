@@ -7,6 +7,7 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
+#include "input/TestBindings.h"
 
 namespace engine::test {
 
@@ -22,7 +23,7 @@ struct InputSnapshot {
   static InputSnapshot Of(const InputState& s) {
     InputSnapshot snap;
     snap.touches = s.Touches();
-    for (const std::string& name : InputBindings::Defaults().ButtonNames()) {
+    for (const std::string& name : test::TwoPlayerBindings().ButtonNames()) {
       if (s.ButtonDown(name)) snap.down.push_back(name);
       if (s.Button(name)) snap.held.push_back(name);
       if (s.ButtonUp(name)) snap.up.push_back(name);

@@ -2,6 +2,7 @@
 
 #include "engine/input/ScriptedInputSource.h"
 #include "input/InputSnapshot.h"
+#include "input/TestBindings.h"
 
 namespace engine {
 namespace {
@@ -10,7 +11,7 @@ using test::RunFrames;
 
 // Frames 0..last of a script.
 std::vector<test::InputSnapshot> Play(const std::string& script, long last) {
-  ScriptedInputSource source = ScriptedInputSource::FromText(script);
+  ScriptedInputSource source = ScriptedInputSource::FromText(script, test::TwoPlayerBindings().ButtonNames());
   return RunFrames(source, 0, last);
 }
 
@@ -169,7 +170,7 @@ TEST(InputStateFocus, FocusLossCancelsTouchesAndReleasesEverything) {
 }
 
 TEST(InputStateSource, SkippedFramesStillApplyTheirEvents) {
-  ScriptedInputSource source = ScriptedInputSource::FromText("2 key AiP2 down\n4 touch 1 down 5 5\n");
+  ScriptedInputSource source = ScriptedInputSource::FromText("2 key AiP2 down\n4 touch 1 down 5 5\n", test::TwoPlayerBindings().ButtonNames());
   InputState state;
   source.BeginFrame(0, state);
   source.BeginFrame(10, state);  // the app stalled over frames 1..9

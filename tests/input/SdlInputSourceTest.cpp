@@ -8,6 +8,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "input/InputSnapshot.h"
+#include "input/TestBindings.h"
 
 namespace engine {
 namespace {
@@ -88,7 +89,7 @@ class SdlInputSourceTest : public ::testing::Test {
     return frames_.back();
   }
 
-  SdlInputSource source_{InputBindings::Defaults(), kWidth, kHeight};
+  SdlInputSource source_{test::TwoPlayerBindings(), kWidth, kHeight};
   InputState state_;
   long frame_ = 0;
   std::ostringstream recording_;
@@ -272,7 +273,7 @@ TEST_F(SdlInputSourceTest, RecordingReplaysTheSameFrames) {
   Frame();
   Frame();
 
-  ScriptedInputSource replay = ScriptedInputSource::FromText(recording_.str(), "recording");
+  ScriptedInputSource replay = ScriptedInputSource::FromText(recording_.str(), test::TwoPlayerBindings().ButtonNames(), "recording");
   const auto replayed = test::RunFrames(replay, 0, frame_ - 1);
   ASSERT_EQ(replayed.size(), frames_.size());
   for (size_t i = 0; i < frames_.size(); ++i) EXPECT_EQ(replayed[i], frames_[i]) << "frame " << i;

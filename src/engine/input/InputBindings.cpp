@@ -22,35 +22,14 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-InputBindings InputBindings::Defaults() {
-  auto padFor = [](const std::string& player) {
-    PadLayout pad;
-    pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] = {"Left" + player};
-    pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = {"Right" + player};
-    pad.buttons[SDL_CONTROLLER_BUTTON_A] = {"Throw" + player};
-    pad.buttons[SDL_CONTROLLER_BUTTON_B] = {"Lift" + player};
-    pad.buttons[SDL_CONTROLLER_BUTTON_X] = {"Lift" + player};
-    pad.buttons[SDL_CONTROLLER_BUTTON_START] = {kBack};
-    pad.stickLeft = "Left" + player;
-    pad.stickRight = "Right" + player;
-    return pad;
-  };
-  InputBindings b;
-  b.keys_ = {
-      {"LeftP1", {SDL_SCANCODE_LEFT}},
-      {"RightP1", {SDL_SCANCODE_RIGHT}},
-      {"ThrowP1", {SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}},
-      {"LiftP1", {SDL_SCANCODE_DOWN, SDL_SCANCODE_LSHIFT}},
-      {"LeftP2", {SDL_SCANCODE_A}},
-      {"RightP2", {SDL_SCANCODE_D}},
-      {"ThrowP2", {SDL_SCANCODE_W}},
-      {"LiftP2", {SDL_SCANCODE_S}},
-      {"AiP1", {SDL_SCANCODE_F1}},
-      {"AiP2", {SDL_SCANCODE_F2}},
-      {kBack, {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}},
-  };
-  b.pads_ = {padFor("P1"), padFor("P2")};
-  return b;
+InputBindings::InputBindings() { keys_[kBack] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}; }
+
+void InputBindings::Bind(const std::string& name, std::vector<SDL_Scancode> keys) { keys_[name] = std::move(keys); }
+
+void InputBindings::SetPad(int slot, PadLayout layout) {
+  if (slot < 0 || slot >= kPadSlots) return;
+  if (static_cast<int>(pads_.size()) <= slot) pads_.resize(static_cast<size_t>(slot) + 1);
+  pads_[static_cast<size_t>(slot)] = std::move(layout);
 }
 
 void InputBindings::Override(const std::string& text, const std::string& sourceName) {

@@ -18,13 +18,21 @@ class InputBindings {
   // Pads past this many are ignored.
   static constexpr int kPadSlots = 2;
 
-  // The standard table: arrows/Space/Left Shift for the first player,
-  // A/D/W/S for the second, F1/F2 for the computer toggles, Escape for back;
-  // the first pad drives the first player, the second pad the second.
-  static InputBindings Defaults();
+  // What one pad slot drives: names per button, and the names of the stick's two sides.
+  struct PadLayout {
+    std::map<SDL_GameControllerButton, std::vector<std::string>> buttons;
+    std::string stickLeft;
+    std::string stickRight;
+  };
 
-  // Replaces the keys of every button named in `text`. One binding a line:
-  //   ThrowP1 = Space, Up     (key names as SDL names them; empty unbinds)
+  // Only the back key (Escape, the phone's back button); the program binds the rest.
+  InputBindings();
+  // Makes `name` a button, driven by `keys`.
+  void Bind(const std::string& name, std::vector<SDL_Scancode> keys);
+  void SetPad(int slot, PadLayout layout);
+
+  // Replaces the keys of every bound button named in `text`. One binding a line:
+  //   Fire = Space, Up     (key names as SDL names them; empty unbinds)
   // '#' starts a comment. Throws InputError naming `sourceName` and the line
   // for unknown buttons, unknown keys, bad syntax or a button bound twice.
   void Override(const std::string& text, const std::string& sourceName = "bindings");
@@ -44,12 +52,6 @@ class InputBindings {
   std::string StickRightName(int slot) const;
 
  private:
-  struct PadLayout {
-    std::map<SDL_GameControllerButton, std::vector<std::string>> buttons;
-    std::string stickLeft;
-    std::string stickRight;
-  };
-
   std::map<std::string, std::vector<SDL_Scancode>> keys_;  // every known name, Back included
   std::vector<PadLayout> pads_;
 };

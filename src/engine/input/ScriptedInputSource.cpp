@@ -4,23 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/input/InputBindings.h"
 #include "engine/input/InputError.h"
 
 namespace engine {
-
-ScriptedInputSource ScriptedInputSource::FromText(const std::string& text, const std::string& sourceName) {
-  return FromText(text, InputBindings::Defaults().ButtonNames(), sourceName);
-}
 
 ScriptedInputSource ScriptedInputSource::FromText(const std::string& text,
                                                   const std::vector<std::string>& buttonNames,
                                                   const std::string& sourceName) {
   return ScriptedInputSource(ParseInputScript(text, buttonNames, sourceName));
-}
-
-ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path) {
-  return FromFile(path, InputBindings::Defaults().ButtonNames());
 }
 
 ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path,

@@ -11,12 +11,10 @@ namespace engine {
 // Plays an input script: each line's event applies at the start of its frame.
 class ScriptedInputSource : public InputSource {
  public:
-  // Throws InputError naming the line for a bad script. Button names default
-  // to those of the standard bindings.
-  static ScriptedInputSource FromText(const std::string& text, const std::string& sourceName = "script");
+  // Throws InputError naming the line for a bad script; `buttonNames` are the buttons a
+  // script may press (those of the bindings in use).
   static ScriptedInputSource FromText(const std::string& text, const std::vector<std::string>& buttonNames,
                                       const std::string& sourceName = "script");
-  static ScriptedInputSource FromFile(const std::string& path);
   static ScriptedInputSource FromFile(const std::string& path, const std::vector<std::string>& buttonNames);
 
   explicit ScriptedInputSource(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {}

@@ -47,7 +47,6 @@ class Scheduler {
   double now_ = 0;
   uint64_t seq_ = 0;
   bool running_ = false;
-  uint64_t runLimitSeq_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,41 @@
+#include "game/control/KeyBindings.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+engine::InputBindings::PadLayout PadFor(const std::string& player) {
+  engine::InputBindings::PadLayout pad;
+  pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] = {"Left" + player};
+  pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] = {"Right" + player};
+  pad.buttons[SDL_CONTROLLER_BUTTON_A] = {"Throw" + player};
+  pad.buttons[SDL_CONTROLLER_BUTTON_B] = {"Lift" + player};
+  pad.buttons[SDL_CONTROLLER_BUTTON_X] = {"Lift" + player};
+  pad.buttons[SDL_CONTROLLER_BUTTON_START] = {engine::InputBindings::kBack};
+  pad.stickLeft = "Left" + player;
+  pad.stickRight = "Right" + player;
+  return pad;
+}
+
+}  // namespace
+
+engine::InputBindings KeyBindings() {
+  engine::InputBindings b;
+  b.Bind("LeftP1", {SDL_SCANCODE_LEFT});
+  b.Bind("RightP1", {SDL_SCANCODE_RIGHT});
+  b.Bind("ThrowP1", {SDL_SCANCODE_UP, SDL_SCANCODE_SPACE});
+  b.Bind("LiftP1", {SDL_SCANCODE_DOWN, SDL_SCANCODE_LSHIFT});
+  b.Bind("LeftP2", {SDL_SCANCODE_A});
+  b.Bind("RightP2", {SDL_SCANCODE_D});
+  b.Bind("ThrowP2", {SDL_SCANCODE_W});
+  b.Bind("LiftP2", {SDL_SCANCODE_S});
+  b.Bind("AiP1", {SDL_SCANCODE_F1});
+  b.Bind("AiP2", {SDL_SCANCODE_F2});
+  b.SetPad(0, PadFor("P1"));
+  b.SetPad(1, PadFor("P2"));
+  return b;
+}
+
+}  // namespace game
