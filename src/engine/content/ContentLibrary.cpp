@@ -16,8 +16,8 @@ constexpr int kMaxDepth = 16;
 // Objects inside objects: real content nests three deep; an object that lists itself among
 // its children (an alias of its own anchor) would recurse until the stack runs out.
 constexpr int kMaxNesting = 64;
-// What one scene or one template instantiation may make: the biggest court makes about a
-// hundred objects, while aliases of aliases can ask for millions.
+// What one scene or one template instantiation may make: real scenes make about a hundred
+// objects, while aliases of aliases can ask for millions.
 constexpr size_t kMaxObjects = 10000;
 
 bool SafeResourcePath(const std::string& p) {

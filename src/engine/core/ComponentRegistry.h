@@ -1,9 +1,9 @@
 #pragma once
 // Components are made from content by name, and their fields bound by name:
-//   registry.Register<GoalBehavior>()
-//       .Field("Points", &GoalBehavior::Points)
-//       .Field("NormalStateSprite", &GoalBehavior::NormalStateSprite)
-//       .Enum("Player", &GoalBehavior::Player, {{"PlayerOne", 0}, {"PlayerTwo", 1}, {"None", 2}});
+//   registry.Register<DoorBehavior>()
+//       .Field("Width", &DoorBehavior::Width)
+//       .Field("OpenSprite", &DoorBehavior::OpenSprite)
+//       .Enum("Side", &DoorBehavior::Side, {{"Left", 0}, {"Right", 1}});
 // An unknown component or field, or a value of the wrong kind, is a ContentError naming file and line.
 #include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
@@ -35,7 +35,7 @@ struct LoadTally {
 
 // What field readers need from the content being loaded.
 struct LoadContext {
-  static constexpr size_t kMaxValues = 200000;  // the biggest court makes about two hundred
+  static constexpr size_t kMaxValues = 200000;  // real scenes make about two hundred
 
   std::string file;
   std::function<int(const std::string&)> spriteId;        // -1 when unknown
@@ -70,7 +70,7 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
-// Far beyond any court size, speed or time, yet small enough that sums, squares and casts to
+// Far beyond any size, speed or time content needs, yet small enough that sums, squares and casts to
 // int of a content number stay finite and defined.
 inline constexpr double kMaxNumber = 1e6;
 

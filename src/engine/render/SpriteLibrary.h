@@ -25,7 +25,7 @@ class SpriteLibrary {
   // Throws ContentError naming the file and line of the first fault. With a cache folder,
   // pictures rasterised by an earlier run of the same file text are reused.
   static SpriteLibrary LoadDir(const std::string& spritesDir, const std::string& cacheDir = "");
-  // One sprite file. `folder` is the name prefix ("Court/" or ""), `stem` the file name
+  // One sprite file. `folder` is the name prefix ("Folder/" or ""), `stem` the file name
   // without .yaml; `file` names it in errors.
   void LoadText(const std::string& yamlText, const std::string& file, const std::string& folder,
                 const std::string& stem);

@@ -18,7 +18,7 @@ constexpr size_t kMaxShapes = 4096;           // of one sprite, its base's inclu
 constexpr size_t kMaxPoints = 1024;           // of one polygon or line
 constexpr uint64_t kMaxFilePixels = 1u << 22;  // every picture of one file together
 constexpr uint64_t kMaxFileParts = 1u << 16;   // shapes and their points; the biggest file has 3650
-constexpr uint64_t kMaxFileCost = 1ull << 28;  // distance samples: seconds; the biggest court floor takes 1/15
+constexpr uint64_t kMaxFileCost = 1ull << 28;  // distance samples: seconds; the costliest picture so far takes 1/15
 
 void CheckKeys(const YAML::Node& node, const std::set<std::string>& allowed, const LoadContext& ctx,
                const std::string& what) {

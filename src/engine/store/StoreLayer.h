@@ -11,7 +11,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 // One connection with the store's compiled queries: the settings file, or the table in
-// memory that holds a session's changes. Answers in result codes; what the player is told
+// memory that holds a session's changes. Answers in result codes; what the user is told
 // is the store's business.
 class StoreLayer {
  public:
