@@ -16,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
 #include "engine/input/InputBindings.h"
-#include "engine/input/InputError.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -192,7 +191,7 @@ int RunApp(const Options& o) {
       source = std::make_unique<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(o.input, bindings.ButtonNames()));
     else if (!o.headless)
       source = std::make_unique<engine::SdlInputSource>(bindings, config.width, config.height);
-  } catch (const engine::InputError& e) {
+  } catch (const engine::ContentError& e) {
     std::cerr << "discduel: " << e.what() << "\n";
     return 2;
   }

@@ -185,7 +185,7 @@ TEST(ContentLibrary, PathsTooLongAreContentErrorsNamingThem) {
     ASSERT_EQ(paths.size(), 3u);
     EXPECT_EQ(paths[2].find("Prefabs/" + deep.Top() + "/"), 0u) << paths[2];
     e = errorOf([&] { f.scene->Instantiate(paths[2]); });
-    EXPECT_NE(e.find(deep.Top() + "/Deep.yaml:0: unknown template"), std::string::npos) << e;
+    EXPECT_NE(e.find(deep.Top() + "/Deep.yaml: unknown template"), std::string::npos) << e;
     EXPECT_NE(e.find("(File name too long)"), std::string::npos) << e;
   }
   fs::remove_all(dir);

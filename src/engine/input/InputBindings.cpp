@@ -41,18 +41,17 @@ void InputBindings::Override(const std::string& text, const std::string& sourceN
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    const std::string where = sourceName + ":" + std::to_string(lineNo) + ": ";
     const std::string line = Trim(raw.substr(0, raw.find('#')));
     if (line.empty()) continue;
     const auto eq = line.find('=');
     if (eq == std::string::npos) {
-      throw InputError(where + "expected 'Button = Key, Key', got '" + line + "'");
+      throw InputError(sourceName, lineNo, "expected 'Button = Key, Key', got '" + line + "'");
     }
     const std::string name = Trim(line.substr(0, eq));
-    if (name.empty()) throw InputError(where + "missing button name before '='");
-    if (keys_.find(name) == keys_.end()) throw InputError(where + "unknown button '" + name + "'");
+    if (name.empty()) throw InputError(sourceName, lineNo, "missing button name before '='");
+    if (keys_.find(name) == keys_.end()) throw InputError(sourceName, lineNo, "unknown button '" + name + "'");
     if (auto seen = lineOf.find(name); seen != lineOf.end()) {
-      throw InputError(where + "'" + name + "' already bound on line " + std::to_string(seen->second));
+      throw InputError(sourceName, lineNo, "'" + name + "' already bound on line " + std::to_string(seen->second));
     }
     lineOf[name] = lineNo;
 
@@ -63,13 +62,13 @@ void InputBindings::Override(const std::string& text, const std::string& sourceN
       std::string item;
       while (std::getline(items, item, ',')) {
         const std::string keyName = Trim(item);
-        if (keyName.empty()) throw InputError(where + "empty key name in the list for '" + name + "'");
+        if (keyName.empty()) throw InputError(sourceName, lineNo, "empty key name in the list for '" + name + "'");
         const SDL_Scancode key = SDL_GetScancodeFromName(keyName.c_str());
-        if (key == SDL_SCANCODE_UNKNOWN) throw InputError(where + "unknown key '" + keyName + "'");
+        if (key == SDL_SCANCODE_UNKNOWN) throw InputError(sourceName, lineNo, "unknown key '" + keyName + "'");
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
       }
       // getline drops a trailing empty item: "Space," must still be an error
-      if (list.back() == ',') throw InputError(where + "empty key name in the list for '" + name + "'");
+      if (list.back() == ',') throw InputError(sourceName, lineNo, "empty key name in the list for '" + name + "'");
     }
     changes[name] = keys;
   }
@@ -79,9 +78,9 @@ void InputBindings::Override(const std::string& text, const std::string& sourceN
 void InputBindings::OverrideFromFile(const std::string& path) {
   // a folder opens as an empty file: it would silently keep the defaults
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw InputError(path + ": not a file");
+  if (std::filesystem::is_directory(path, ec)) throw InputError(path, 0, "not a file");
   std::ifstream file(path);
-  if (!file) throw InputError(path + ": cannot open the bindings file");
+  if (!file) throw InputError(path, 0, "cannot open the bindings file");
   std::ostringstream text;
   text << file.rdbuf();
   Override(text.str(), path);

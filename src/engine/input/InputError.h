@@ -1,14 +1,13 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "engine/core/ContentError.h"
 
 namespace engine {
 
-// Thrown for unreadable scripts and bindings; the message names the file and line.
-class InputError : public std::runtime_error {
+// A fault in an input script or a bindings file: a content error of those files.
+class InputError : public ContentError {
  public:
-  explicit InputError(const std::string& message) : std::runtime_error(message) {}
+  using ContentError::ContentError;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ std::string FormatFloat(float v) {
 // Reads the words of one line and turns each into a value or a clear error.
 class LineReader {
  public:
-  LineReader(const std::string& line, std::string where) : where_(std::move(where)) {
+  LineReader(const std::string& line, std::string file, int lineNo) : file_(std::move(file)), line_(lineNo) {
     std::istringstream in(line);
     std::string w;
     while (in >> w) words_.push_back(w);
@@ -69,10 +69,11 @@ class LineReader {
     if (!AtEnd()) Fail("unexpected '" + words_[next_] + "'");
   }
 
-  [[noreturn]] void Fail(const std::string& why) const { throw InputError(where_ + why); }
+  [[noreturn]] void Fail(const std::string& why) const { throw InputError(file_, line_, why); }
 
  private:
-  std::string where_;
+  std::string file_;
+  int line_ = 0;
   std::vector<std::string> words_;
   size_t next_ = 0;
 };
@@ -113,7 +114,7 @@ std::vector<ScriptLine> ParseInputScript(const std::string& text, const std::vec
   long lastFrame = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    LineReader r(raw.substr(0, raw.find('#')), sourceName + ":" + std::to_string(lineNo) + ": ");
+    LineReader r(raw.substr(0, raw.find('#')), sourceName, lineNo);
     if (r.Empty()) continue;
 
     ScriptLine line;

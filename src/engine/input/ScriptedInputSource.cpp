@@ -18,9 +18,9 @@ ScriptedInputSource ScriptedInputSource::FromFile(const std::string& path,
                                                   const std::vector<std::string>& buttonNames) {
   // a folder opens as an empty file: it would play as a script without events
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw InputError(path + ": not a file");
+  if (std::filesystem::is_directory(path, ec)) throw InputError(path, 0, "not a file");
   std::ifstream file(path);
-  if (!file) throw InputError(path + ": cannot open the input script");
+  if (!file) throw InputError(path, 0, "cannot open the input script");
   std::ostringstream text;
   text << file.rdbuf();
   return FromText(text.str(), buttonNames, path);
