@@ -102,16 +102,22 @@ TEST(KilledMatch, AStopRightAfterASetsLastPointResumesIntoTheSameSet) {
   fs::remove_all(dir);
 }
 
-TEST(KilledMatch, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesIt) {
-  const fs::path dir = fs::temp_directory_path() / ("dd-killed-" + std::to_string(getpid()));
+// Four matches, each killed up to ten times, side by side.
+class KilledMatches : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledMatches, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesIt) {
+  const int chain = GetParam();
+  const fs::path dir =
+      fs::temp_directory_path() / ("dd-killed-" + std::to_string(getpid()) + "-" + std::to_string(chain));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::mt19937 random(11);
+  std::mt19937 random(11 + static_cast<unsigned>(chain));
   bool started = false, ended = false;
   int kills = 0;
-  for (int round = 0; round < 40 && !ended; ++round) {
+  for (int round = 0; round < 10 && !ended; ++round) {
+    const int seed = 100 + 10 * chain + round;
     program_test::Child child =
-        program_test::StartProgram(MatchArgs(dir, 100 + round) + " --frames 100000000 --until-match-end");
+        program_test::StartProgram(MatchArgs(dir, seed) + " --frames 100000000 --until-match-end");
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 400)(random)));
     kill(child.pid, SIGKILL);
     const program_test::Result r = program_test::WaitProgram(child, 30);
@@ -134,10 +140,12 @@ TEST(KilledMatch, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesIt) {
     EXPECT_TRUE(saved.server == "PlayerOne" || saved.server == "PlayerTwo");
 
     // Resumed, the set check runs 4 s in; no point can end before the serve that follows.
-    const program_test::Result resumed = program_test::RunProgram(MatchArgs(dir, 100 + round) + " --frames 250");
+    const program_test::Result resumed = program_test::RunProgram(MatchArgs(dir, seed) + " --frames 250");
     ASSERT_EQ(resumed.code, 0) << resumed.out;
     EXPECT_EQ(Describe(Read(dir)), Describe(Settled(saved))) << "the resumed match settles what its saved score decides";
   }
   fs::remove_all(dir);
   EXPECT_GT(kills, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chains, KilledMatches, ::testing::Range(0, 4));

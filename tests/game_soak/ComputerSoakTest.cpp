@@ -13,30 +13,34 @@ namespace {
 using testing_support::ComputerMatchResult;
 using testing_support::ComputerMatchSetup;
 
-TEST(ComputerSoak, RandomMatchesEndCleanly) {
-  for (uint64_t seed = 1; seed <= 8; ++seed) {
-    engine::Random r(seed);
-    const ComputerMatchSetup s = testing_support::RandomSetup(seed, r);
-    SCOPED_TRACE(testing_support::Describe(s));
-    const ComputerMatchResult m =
-        testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST, std::string(DD_BINARY_DIR) + "/test-sprite-cache");
-    for (const std::string& f : m.faults) ADD_FAILURE() << f;
-    ASSERT_TRUE(m.ended);
-    if (m.winner == "p1") {
-      EXPECT_EQ(m.setsP1, s.maxSets);
-      EXPECT_LT(m.setsP2, s.maxSets);
-    } else if (m.winner == "p2") {
-      EXPECT_EQ(m.setsP2, s.maxSets);
-      EXPECT_LT(m.setsP1, s.maxSets);
-    } else {
-      EXPECT_EQ(m.winner, "draw");
-      EXPECT_EQ(m.setsP1, m.setsP2);
-    }
+// One random match a seed, each its own test so that they run side by side.
+class ComputerSoak : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(ComputerSoak, RandomMatchesEndCleanly) {
+  const uint64_t seed = GetParam();
+  engine::Random r(seed);
+  const ComputerMatchSetup s = testing_support::RandomSetup(seed, r);
+  SCOPED_TRACE(testing_support::Describe(s));
+  const ComputerMatchResult m =
+      testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST, std::string(DD_BINARY_DIR) + "/test-sprite-cache");
+  for (const std::string& f : m.faults) ADD_FAILURE() << f;
+  ASSERT_TRUE(m.ended);
+  if (m.winner == "p1") {
+    EXPECT_EQ(m.setsP1, s.maxSets);
+    EXPECT_LT(m.setsP2, s.maxSets);
+  } else if (m.winner == "p2") {
+    EXPECT_EQ(m.setsP2, s.maxSets);
+    EXPECT_LT(m.setsP1, s.maxSets);
+  } else {
+    EXPECT_EQ(m.winner, "draw");
+    EXPECT_EQ(m.setsP1, m.setsP2);
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, ComputerSoak, ::testing::Range<uint64_t>(1, 9));
+
 // A computer match plays the same twice from the same seed: the soak's failures can be replayed.
-TEST(ComputerSoak, SameSeedSameMatch) {
+TEST(ComputerSoakReplay, SameSeedSameMatch) {
   ComputerMatchSetup s;
   s.seed = 11;
   s.map = 5;
