@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// A music player on a scene object (a scene's tune, a jingle, a backdrop that outlives scenes).
+// Plays music from a scene object (a scene's tune, a jingle, a backdrop that outlives scenes).
 // Several can play at once; the source goes with its object.
 class MusicSource : public ComponentOf<MusicSource> {
  public:
