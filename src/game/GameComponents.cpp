@@ -1,4 +1,5 @@
 #include "game/GameComponents.h"
+#include "game/GameRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/control/ChangingButtonBehavior.h"
@@ -158,6 +159,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterMatch(registry);
   RegisterCourt(registry);
   RegisterControls(registry);
+  RegisterUi(registry);
+  RegisterBackdropAndSplash(registry);
+  RegisterLoadingScreen(registry);
+  RegisterTitleMenus(registry);
+  RegisterSelection(registry);
 }
 
 }  // namespace game

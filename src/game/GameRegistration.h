@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Each group of components registers itself from its own folder, so that screens built side
+// by side never edit one shared list.
+void RegisterUi(engine::ComponentRegistry& r);                // buttons, popups, menu manager, focus
+void RegisterBackdropAndSplash(engine::ComponentRegistry& r);  // backdrop, edge magnets, scan lines, splash
+void RegisterLoadingScreen(engine::ComponentRegistry& r);      // the screen before every match
+void RegisterTitleMenus(engine::ComponentRegistry& r);         // title, duel setup, number pad
+void RegisterSelection(engine::ComponentRegistry& r);          // character and map selection
+
+}  // namespace game
