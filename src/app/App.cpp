@@ -144,6 +144,8 @@ int RunApp(const Options& o) {
   if (!dataDir.empty()) config.cacheDir = dataDir + "/sprite-cache";
   config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   config.log = Log;
+  config.width = o.width;
+  config.height = o.height;
   // the platform: a window or an offscreen picture, the sound device or silence
   engine::SdlRenderBackend* drawing = nullptr;
   config.makeRenderBackend = [&](std::string* why) -> std::unique_ptr<engine::RenderBackend> {

@@ -30,6 +30,7 @@ std::string Usage() {
          "  --frames N          run N frames, then quit with exit code 0\n"
          "  --until-match-end   quit as soon as a match or challenge has ended and left its scene\n"
          "  --screenshot FILE   save the last frame drawn as PNG (works with --headless)\n"
+         "  --window WxH        size of the window or offscreen picture in pixels (default 540x960)\n"
          "  --ai-p1[=LEVEL]     let the computer play player one too (LEVEL: easy, normal, hard)\n"
          "  --input FILE        play the input events of FILE as if a player made them\n"
          "  --record FILE       write this run's input events to FILE\n"
@@ -94,6 +95,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       } else {
         o.sets.push_back({key, val});
       }
+    } else if (a == "--window") {
+      long long w = 0, h = 0;
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+          h < 64 || w > 8192 || h > 8192)
+        return fail("--window needs WIDTHxHEIGHT, each 64 to 8192 pixels");
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
     } else if (a == "--seed" || a == "--frames") {
       long long n = 0;
       if (!value(v) || !ParseInt(v, n) || n < 0) return fail(a + " needs a whole number >= 0");

@@ -27,6 +27,7 @@ struct Options {
   bool version = false;
   bool help = false;
   std::string bindings;
+  int width = 540, height = 960;  // of the window, or of the offscreen picture
 };
 
 struct ParseResult {

@@ -8,7 +8,7 @@ TEST(CommandLine, ReadsTheWholeContract) {
   auto r = ParseCommandLine({"--scene", "Map01", "--set", "Opponent=2", "--set", "Name=\"Bob\"", "--set=MaxScore=12",
                              "--data-dir", "d", "--seed", "42", "--headless", "--frames", "600", "--until-match-end",
                              "--screenshot", "s.png", "--ai-p1=hard", "--input", "in.txt", "--record", "out.txt",
-                             "--content", "c", "--stats"});
+                             "--content", "c", "--stats", "--window", "720x1280"});
   ASSERT_EQ(r.error, "");
   const auto& o = r.options;
   EXPECT_EQ(o.scene, "Map01");
@@ -24,6 +24,8 @@ TEST(CommandLine, ReadsTheWholeContract) {
   EXPECT_EQ(o.input, "in.txt");
   EXPECT_EQ(o.record, "out.txt");
   EXPECT_EQ(o.content, "c");
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
 }
 
 TEST(CommandLine, BareAiOptionKeepsTheStoredDifficulty) {
@@ -37,7 +39,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},         {"--frames"},          {"--frames", "x"},    {"--frames", "-3"}, {"--seed", "1.5"},
       {"--set", "nokey"},  {"--set", "=3"},       {"--ai-p1=expert"},   {"--scene"},        {"--headless=1"},
-      {"stray"},           {"--set", "A=99999999999"},
+      {"stray"},           {"--set", "A=99999999999"}, {"--window", "540"}, {"--window", "0x960"},
+      {"--window", "540x99999"}, {"--window", "ax b"},
   };
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
