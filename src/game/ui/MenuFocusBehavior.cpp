@@ -154,6 +154,10 @@ void MenuFocusBehavior::MoveFocus(Move m) {
     const float across = std::fabs(vertical ? d.x : d.y);
     const float minAlong = 0.25f * (vertical ? std::min(i.size.y, cur->size.y) : std::min(i.size.x, cur->size.x));
     if (along <= minAlong) continue;
+    // within the item's band across, or no more than 45 degrees off: a left move never
+    // climbs to the top corner
+    const float band = 0.5f * (vertical ? i.size.x + cur->size.x : i.size.y + cur->size.y);
+    if (across >= band && across > along) continue;
     const float score = along + 2 * across;
     if (score < bestScore) bestScore = score, best = &i;
   }
