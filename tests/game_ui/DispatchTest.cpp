@@ -4,8 +4,10 @@
 #include <map>
 
 #include "UiGame.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/ConfirmButtonContainer.h"
 #include "game/ui/GenericMenuButtonBehavior.h"
 #include "game/ui/MenuLookup.h"
 
@@ -122,6 +124,41 @@ TEST(MenuTouch, OpeningAMissingPopupIsLoggedAndGivesNothing) {
   g.Load("MenuA");
   EXPECT_EQ(game::OpenPopup(g.Scene(), {"Prefabs/NoSuchPopup"}), nullptr);
   EXPECT_EQ(g.log.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Confirm buttons wait unseen and fade in together, children of the container only.
+TEST(ConfirmButtons, FadeInOnEveryDirectChild) {
+  UiGame g;
+  g.Load("MenuA");
+  engine::Scene& s = g.Scene();
+  engine::SceneObject& box = s.CreateObject("Confirms");
+  box.Add<game::ConfirmButtonContainer>();
+  std::vector<engine::SceneObject*> kids;
+  for (const char* n : {"Ok", "Cancel"}) {
+    engine::SceneObject& k = s.CreateObject(n, &box);
+    k.Add<engine::SpriteRenderer>()->Sprite.name = "Menus/Button";
+    k.Add<engine::Animator>()->Controller = "ConfirmFade";
+    kids.push_back(&k);
+  }
+  engine::SceneObject& grandchild = s.CreateObject("Deeper", kids[0]);
+  grandchild.Add<engine::SpriteRenderer>();
+  grandchild.Add<engine::Animator>()->Controller = "ConfirmFade";
+  s.AwakeTree(box);
+  g.Run(3);
+  for (engine::SceneObject* k : kids) EXPECT_FLOAT_EQ(k->Get<engine::SpriteRenderer>()->Tint.a, 0.0f);
+
+  box.Get<game::ConfirmButtonContainer>()->SetChildrenGradiantOpacityToVisible();
+  g.Run(30);
+  for (engine::SceneObject* k : kids) {
+    EXPECT_EQ(k->Get<engine::Animator>()->CurrentState(), "GradiantOpacityToVisible");
+    EXPECT_FLOAT_EQ(k->Get<engine::SpriteRenderer>()->Tint.a, 1.0f);
+  }
+  EXPECT_EQ(grandchild.Get<engine::Animator>()->CurrentState(), "Hidden");
+  EXPECT_TRUE(g.log.empty());
 }
 
 }  // namespace

@@ -61,6 +61,14 @@ TEST(MenuFocus, WalksInScreenOrderAndWrapsAtTheEdges) {
     m.game.Key(s.key);
     EXPECT_EQ(m.Focused(), s.to) << s.key;
   }
+  // held down, a direction repeats after a pause
+  m.game.input.queue.push_back(engine::InputEvent::ButtonDown("MenuDown"));
+  m.game.Run(1);
+  EXPECT_EQ(m.Focused(), "GoToB");
+  m.game.Run(20);
+  EXPECT_EQ(m.Focused(), "GoToB");
+  m.game.Run(12);
+  EXPECT_EQ(m.Focused(), "SmallLeft");
 }
 
 TEST(MenuFocus, PressFiresWhatATapFiresAndAFingerHidesTheFrame) {
