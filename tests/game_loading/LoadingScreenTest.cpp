@@ -204,3 +204,24 @@ TEST(LoadingScreen, BadStoredValuesFallBackWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial is not built yet: its stand-in leads back to the title on a key or a touch.
+TEST(LoadingScreen, TutorialStandInLeadsToTheTitle) {
+  TestGame game(Duel({{"SelectedMap", -1}}));
+  game.Load("HowToPlayMenu");
+  game.Run(2);
+  game.Press("MenuPress");
+  game.Run(1);
+  game.Run(1);
+  if (game.Scene().Factory()->HasScene("TitleScene")) {
+    EXPECT_EQ(game.Scene().ActiveSceneName(), "TitleScene");
+  } else {
+    EXPECT_EQ(game.Scene().ActiveSceneName(), "HowToPlayMenu");
+    EXPECT_EQ(game.logLines.size(), 1u) << "the missing title is said once";
+  }
+  EXPECT_EQ(game.Store().GetInt("SelectedMap", 0), -1) << "the stand-in leaves the settings alone";
+}
+
+}  // namespace
