@@ -32,6 +32,15 @@ class RandomPlayer {
   explicit RandomPlayer(uint32_t seed) : rng_(seed) {}
 
   void Feed(TestGame& game) {
+    // the pause popup's other buttons leave the court: a paused match is resumed by a tap
+    if (resuming_ || Manager(game).IsPaused) {
+      if (resuming_)
+        FingerUp(game, kResumeFinger);
+      else
+        FingerDown(game, kResumeFinger, PixelOf(game, "Button01Background"));
+      resuming_ = !resuming_;
+      return;
+    }
     for (int n = 0; n < 2; ++n)
       if (Chance(0.2)) {
         const std::string key = kKeys[Below(std::size(kKeys))];
@@ -69,7 +78,9 @@ class RandomPlayer {
     return {Between(-120, 660), Between(-120, 1080)};
   }
 
+  static constexpr int kResumeFinger = 9;
   std::mt19937 rng_;
+  bool resuming_ = false;
   std::set<std::string> held_;
   std::set<int> fingers_;
 };

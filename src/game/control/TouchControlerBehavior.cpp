@@ -10,6 +10,7 @@
 #include "game/control/TouchControlBehavior.h"
 #include "game/court/Colliders.h"
 #include "game/court/PlayerBehavior.h"
+#include "game/ui/GenericMenuButtonBehavior.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void TouchControlerBehavior::Start() {
   _aiP1 = Lookup("AiP1");
   _aiP2 = Lookup("AiP2");
   _currentButton = {};
+  _match = FindMatchHandle(GetScene());
   _keysP1 = MakeKeySet("P1");
   // a second human at the same desk plays with a key set and a pad of its own
   _keysP2 = MakeKeySet("P2");
@@ -78,8 +80,7 @@ void TouchControlerBehavior::DispatchTouches() {
     const bool began = touch.phase == engine::TouchPhase::Began;
     const bool ended = touch.phase == engine::TouchPhase::Ended;
 
-    engine::ObjectId hitId = Svc().physics ? Svc().physics->OverlapPoint(world) : engine::ObjectId{};
-    engine::SceneObject* hit = scene.Live(hitId);
+    engine::SceneObject* hit = Svc().physics ? TouchedObject(world) : nullptr;
     if (hit) {
       if (hit->CompareTag("Button") && HasEnabledCollider(*hit)) {
         if (auto* b = hit->Get<TouchControlBehavior>()) {
@@ -92,7 +93,10 @@ void TouchControlerBehavior::DispatchTouches() {
         }
       } else if (hit->CompareTag("ButtonPopup")) {
         // the pause popup's buttons answer on release, wherever that finger is
-        if (began) _currentButton = hit->Id();
+        if (began) {
+          if (auto* b = hit->Get<GenericMenuButtonBehavior>()) b->PressSprite();
+          _currentButton = hit->Id();
+        }
       } else if (hit->CompareTag("Player")) {
         auto* p = hit->Get<PlayerBehavior>();
         if (p && p->Player == CurrentPlayer::PlayerTwo)
@@ -107,14 +111,29 @@ void TouchControlerBehavior::DispatchTouches() {
     }
     if (ended && _currentButton) {
       engine::SceneObject* popup = scene.Live(_currentButton);
-      if (popup && popup->CompareTag("ButtonPopup")) ResetCurrentButton();
+      if (popup && popup->CompareTag("ButtonPopup")) {
+        if (auto* b = popup->Get<GenericMenuButtonBehavior>()) b->DoAction();
+        ResetCurrentButton();
+      }
       _currentButton = {};
     }
   }
 }
 
+engine::SceneObject* TouchControlerBehavior::TouchedObject(engine::Vec2 world) const {
+  engine::Scene& scene = GetScene();
+  const std::vector<engine::ObjectId> hits = Svc().physics->OverlapPointAll(world);
+  // an open popup lies over the whole court: its boxes win, in the order it lists them (its
+  // full-screen backdrop last)
+  for (engine::ObjectId id : hits)
+    if (engine::SceneObject* o = scene.Live(id); o && o->CompareTag("ButtonPopup")) return o;
+  return hits.empty() ? nullptr : scene.Live(hits.front());
+}
+
 void TouchControlerBehavior::DispatchKeys() {
   if (!Svc().input) return;
+  // the players' keys wait while the match is paused; the popup has keys of its own
+  if (const MatchHost* host = _match.Get(GetScene()); host && host->MatchPaused()) return;
   const engine::InputState& in = *Svc().input;
   DispatchPlayerKeys(in, _keysP1);
   DispatchPlayerKeys(in, _keysP2);  // its buttons are gone unless player two is human
@@ -148,7 +167,11 @@ void TouchControlerBehavior::DispatchPlayerKeys(const engine::InputState& in, co
   if (in.ButtonDown(keys.liftName)) began(SpriteShown(keys.throwButton) ? keys.lift : keys.super);
 }
 
-// The popup buttons' own state (kept or switched back) belongs to the menu buttons.
-void TouchControlerBehavior::ResetCurrentButton() {}
+// A popup button that does not keep its state flips back to its first picture.
+void TouchControlerBehavior::ResetCurrentButton() {
+  engine::SceneObject* o = GetScene().Live(_currentButton);
+  auto* b = o ? o->Get<GenericMenuButtonBehavior>() : nullptr;
+  if (b && !b->KeepState) b->SwitchSprite();
+}
 
 }  // namespace game

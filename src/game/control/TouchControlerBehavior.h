@@ -2,8 +2,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
+#include "game/state/MatchHost.h"
 
 namespace engine {
 class InputState;
@@ -28,6 +30,8 @@ class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior
  private:
   engine::Vec2 ScreenToWorld(engine::Vec2 pixel) const;
   void DispatchTouches();
+  // What a finger at this point touches: an open popup's button before the court.
+  engine::SceneObject* TouchedObject(engine::Vec2 world) const;
   // One player's buttons and the input names that press them, made once when the match starts.
   struct KeySet {
     engine::ObjectId left, right, throwButton, lift, super;
@@ -43,6 +47,7 @@ class TouchControlerBehavior : public engine::ComponentOf<TouchControlerBehavior
   engine::Vec3 _touchPosWorld;
   engine::ObjectId _aiP1, _aiP2;
   engine::ObjectId _currentButton;
+  engine::Handle<MatchHost> _match;
   KeySet _keysP1, _keysP2;
 };
 

@@ -295,11 +295,4 @@ void GameManagerBehavior::TurnBanner(engine::ObjectId banner, float degrees) con
   if (engine::SceneObject* o = Obj(banner)) o->SetLocalEuler({0, 0, degrees});
 }
 
-void GameManagerBehavior::OnBackButtonPressed() {
-  if (_gameEnd) return;
-  // the pause popup comes later; the pause itself stops the court's clock
-  IsPaused = !IsPaused;
-  if (Svc().clock) Svc().clock->SetTimeScale(IsPaused ? 0 : 1);
-}
-
 }  // namespace game

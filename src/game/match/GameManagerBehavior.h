@@ -88,8 +88,15 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void LoadNextScene(const std::string& name) const;
   engine::Routine DonutCelebration();  // the winner's ring, laid piece by piece
 
-  // The court-covering button and the back key toggle the pause (the pause popup comes later).
+  // The pause: the court-covering button and the back key toggle it; the popup's buttons
+  // resume or leave the match.
+  void Update() override;
   void OnBackButtonPressed() override;
+  void DisplayPopupPause();
+  void PopupPauseReturn();
+  void GoBackVersusMenu();
+  void GoBackChallengesMenu();
+  void GoBackTitleScreen();
 
   void PlayMatchSound(MatchSound sound, float rate) const override;
   bool MatchPaused() const override { return IsPaused; }
@@ -111,6 +118,10 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   bool CountMatch();
   ScorePanelBehavior* Panel(engine::ObjectId id) const;
 
+  // Time runs again and the scene changes, the saved match dropped or kept; false, with a
+  // line in the log, when the scene is missing.
+  bool LeaveMatchTo(const std::string& name, bool dropSavedMatch);
+  void SetTimeScale(double scale) const;
   void ReadSettings();
   void LoadSounds();
   void PlayOwnSound(int id) const;
