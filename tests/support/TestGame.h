@@ -14,6 +14,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -73,6 +74,37 @@ class TestGame {
   }
   void Press(const std::string& button) { input.queue.push_back(engine::InputEvent::ButtonDown(button)); }
   void Release(const std::string& button) { input.queue.push_back(engine::InputEvent::ButtonUp(button)); }
+  // A named button pressed for one frame, then let go for one.
+  void Key(const std::string& button) {
+    Press(button);
+    Run(1);
+    Release(button);
+    Run(1);
+  }
+  void BackKey() {
+    input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackDown));
+    Run(1);
+    input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackUp));
+    Run(1);
+  }
+  // The pixel under a world point through the scene's camera.
+  engine::Vec2 Pixel(engine::Vec2 world) {
+    engine::RenderSystem& r = *Svc().render;
+    r.UpdateView(Scene());
+    return r.WorldToScreen(world);
+  }
+  // A finger down on the named object's position for one frame, then up for one; false when
+  // no such active object is there to be touched.
+  bool Tap(const std::string& name, int finger = 3) {
+    engine::SceneObject* o = Find(name);
+    if (!o) return false;
+    const engine::Vec2 p = Pixel({o->Position().x, o->Position().y});
+    input.queue.push_back(engine::InputEvent::TouchDown(finger, p.x, p.y));
+    Run(1);
+    input.queue.push_back(engine::InputEvent::TouchUp(finger));
+    Run(1);
+    return true;
+  }
   // Plays `source` (an input script, say) from the next frame on instead of the pushed input;
   // the caller keeps it alive while the game runs.
   void UseInput(engine::InputSource& source) { engine_->SetInputSource(&source); }
