@@ -14,6 +14,8 @@
 #include "game/menus/backdrop/MenuBackgroundBehavior.h"
 #include "game/menus/splash/SplashScreenManagerBehavior.h"
 #include "game/state/LaunchChoices.h"
+#include "game/ui/GenericMenuManagerBehavior.h"
+#include "game/ui/MenuLookup.h"
 
 using game::SplashScreenManagerBehavior;
 using splash_test::StandInScenes;
@@ -53,6 +55,13 @@ SplashScreenManagerBehavior* Splash(TestGame& g) {
   return g.Get<SplashScreenManagerBehavior>("$SplashScreenManager");
 }
 
+// How often the menu sound of that id has been played, at normal speed.
+int Played(TestGame& g, int id) {
+  int n = 0;
+  for (const auto& c : g.Audio().calls) n += c.what == "PlaySound" && c.id == id && c.rate == 1;
+  return n;
+}
+
 std::string StateOf(TestGame& g, const char* object) {
   engine::SceneObject* o = g.Find(object);
   return o ? o->Get<engine::Animator>()->CurrentState() : "(gone)";
@@ -83,19 +92,25 @@ TEST(Splash, EachTouchSkipsOneStageAndTheFourthOpensTheScreen) {
   StandInScenes standIn(g.Scene());
   g.Load("SplashScene");
   g.Run(2);
+  const game::GenericMenuManagerBehavior* menu = game::FindMenuManager(g.Scene());
+  ASSERT_NE(menu, nullptr);
   EXPECT_EQ(Look(g), kDark);
   Tap(g);
   EXPECT_EQ(Look(g), kSwitchedOn);
+  EXPECT_EQ(Played(g, menu->SwitchTVONFileID), 1);
   Tap(g);
   EXPECT_EQ(StateOf(g, "VexlorPresents"), "FadeInAndOut");
   Tap(g);
   EXPECT_EQ(Look(g), kName) << "three quick taps show the name";
+  EXPECT_EQ(Played(g, menu->NamePresentationFileID), 1);
   EXPECT_LT(g.Time(), 0.5);
 
   // the calls of the skipped waits still come, and change nothing
   g.RunSeconds(6);
   EXPECT_EQ(Look(g), kName);
   EXPECT_TRUE(Splash(g)->IsDuringLogo());
+  EXPECT_EQ(Played(g, menu->SwitchTVONFileID), 1);
+  EXPECT_EQ(Played(g, menu->NamePresentationFileID), 1);
 
   Tap(g);
   EXPECT_EQ(g.Find("TouchToStart"), nullptr);
@@ -109,6 +124,7 @@ TEST(Splash, EachTouchSkipsOneStageAndTheFourthOpensTheScreen) {
   g.RunSeconds(0.25);
   Tap(g);
   EXPECT_EQ(StateOf(g, "BorderTop"), "BorderGoesUp");
+  EXPECT_EQ(Played(g, menu->BorderMovementFileID), 2);
   g.RunSeconds(1);
   EXPECT_EQ(g.Scene().ActiveSceneName(), "TitleScene");
   EXPECT_EQ(standIn.titleBuilds, 1);
@@ -126,6 +142,8 @@ TEST(Splash, KeysAndPadButtonsCountAsTouchesButTheBackKeyDoesNot) {
   g.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackUp));
   g.Run(1);
   EXPECT_EQ(Look(g), kDark) << "the back key leaves the opening alone";
+  EXPECT_EQ(g.Scene().ActiveSceneName(), "SplashScene");
+  EXPECT_FALSE(g.Scene().SceneChangePending());
   for (const char* button : {"ThrowP1", "LeftP2", "AiP1"}) {
     g.Press(button);
     g.Run(1);
@@ -133,6 +151,24 @@ TEST(Splash, KeysAndPadButtonsCountAsTouchesButTheBackKeyDoesNot) {
     g.Run(1);
   }
   EXPECT_EQ(Look(g), kName);
+}
+
+// The opening's menu manager is the one every later menu keeps: the back key that does
+// nothing here must still go back from the title.
+TEST(Splash, TheBackKeyStaysTheBackKeyInTheMenusAfterTheOpening) {
+  TestGame g({{"FirstTime", 0}});
+  StandInScenes standIn(g.Scene());
+  g.Load("SplashScene");
+  g.Run(2);
+  for (int i = 0; i < 4; ++i) Tap(g);
+  g.RunSeconds(0.6);
+  ASSERT_EQ(g.Scene().ActiveSceneName(), "TitleScene");
+  g.Run(2);
+  g.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackDown));
+  g.Run(1);
+  g.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackUp));
+  g.Run(2);
+  EXPECT_EQ(g.Scene().ActiveSceneName(), "BackdropOnly");
 }
 
 TEST(Splash, WithoutATitleSceneTheOpeningStaysAndSaysSo) {

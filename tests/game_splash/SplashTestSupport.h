@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "game/court/CameraBehavior.h"
+#include "game/ui/MenuSystemBehavior.h"
 #include "support/TestGame.h"
 
 namespace splash_test {
@@ -25,8 +26,9 @@ inline void AddMenuCamera(engine::Scene& scene) {
 }
 
 // Scenes that are not built yet, made here from the real content around them: the title
-// screen is a camera and the menus' backdrop; "BackdropOnly" is the same without any
-// title, for a picture of the backdrop alone. Everything else is the real content.
+// screen is a camera, the menus' backdrop and a menu whose way back leads to
+// "BackdropOnly", which is the camera and the backdrop alone. Everything else is the real
+// content.
 class StandInScenes : public engine::ObjectFactory {
  public:
   explicit StandInScenes(engine::Scene& scene) : real_(*scene.Factory()) { scene.SetFactory(this); }
@@ -36,9 +38,13 @@ class StandInScenes : public engine::ObjectFactory {
   }
   void BuildScene(engine::Scene& scene, const std::string& name) override {
     if (!IsStandIn(name)) return real_.BuildScene(scene, name);
-    if (name == "TitleScene") ++titleBuilds;
     AddMenuCamera(scene);
     real_.BuildTemplate(scene, "Prefabs/Menu/Backdrop");
+    if (name != "TitleScene") return;
+    ++titleBuilds;
+    // a menu with a way back, as the real title's screens after it have
+    engine::SceneObject* menu = real_.BuildTemplate(scene, "Prefabs/Menu/MenuSystem");
+    menu->Get<game::MenuSystemBehavior>()->BackSceneName = "BackdropOnly";
   }
   bool HasScene(const std::string& name) const override { return IsStandIn(name) || real_.HasScene(name); }
   bool HasTemplate(const std::string& path) const override { return real_.HasTemplate(path); }

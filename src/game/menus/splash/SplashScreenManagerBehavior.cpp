@@ -16,6 +16,8 @@
 #include "game/menus/backdrop/MenuBackgroundBehavior.h"
 #include "game/state/Keys.h"
 #include "game/state/LaunchChoices.h"
+#include "game/ui/GenericMenuManagerBehavior.h"
+#include "game/ui/MenuLookup.h"
 
 namespace game {
 
@@ -175,7 +177,13 @@ void SplashScreenManagerBehavior::ShakeCamera() const {
 
 void SplashScreenManagerBehavior::PlaySound(Sound sound) const {
   // the menu sounds belong to the menu manager; without one the opening plays silent
-  (void)sound;
+  const GenericMenuManagerBehavior* menu = FindMenuManager(GetScene());
+  if (!menu) return;
+  switch (sound) {
+    case Sound::SwitchTVON: menu->PlaySound(menu->SwitchTVONFileID); break;
+    case Sound::NamePresentation: menu->PlaySound(menu->NamePresentationFileID); break;
+    case Sound::BorderMovement: menu->PlaySound(menu->BorderMovementFileID); break;
+  }
 }
 
 }  // namespace game
