@@ -8,12 +8,12 @@ cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_ai_ma
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
 tmp=$(mktemp -d)
-echo "== start to first frame drawn (whole program, 5 runs)"
+echo "== start to the first frame of the opening drawn (whole program, 5 runs)"
 for i in 1 2 3 4 5; do
   /usr/bin/time -f "%e s, peak %M KB" build-bench/discduel --headless --data-dir "$tmp" --frames 1 --screenshot "$tmp/s.png" 2>&1 | tail -1
 done
 echo "== 6000 frames of Map01 headless, with stats"
-build-bench/discduel --headless --data-dir "$tmp" --seed 1 --set Opponent=0 --frames 6000 --stats
+build-bench/discduel --headless --data-dir "$tmp" --scene Map01 --seed 1 --set Opponent=0 --frames 6000 --stats
 echo "== computer against computer: 200 matches hard against easy, then every pairing"
 build-bench/bench/bench_ai_matches --matches 200 --levels 0,2
 build-bench/bench/bench_ai_matches --matches 300
