@@ -25,7 +25,7 @@ void PlaceholderMenuBehavior::Update() {
     pressed = pressed || e.kind == engine::InputEventKind::ButtonDown;
   if (!pressed) return;
   const int court = CourtNumber();
-  const std::string next = CourtScene();
+  const std::string next = NextScene.empty() ? CourtScene() : NextScene;
   engine::Scene& scene = GetScene();
   if (scene.Factory() && !scene.Factory()->HasScene(next)) {
     Svc().Log("menu: court scene '" + next + "' is missing");
@@ -33,6 +33,10 @@ void PlaceholderMenuBehavior::Update() {
     return;
   }
   _leaving = true;  // the scene changes at the end of the frame
+  if (!NextScene.empty()) {
+    scene.LoadScene(next);
+    return;
+  }
   if (engine::SettingsStore* store = Svc().store) {
     // what comes next is a duel, whatever was played before
     store->SetInt(keys::GameMode, static_cast<int>(GameMode::Duel));

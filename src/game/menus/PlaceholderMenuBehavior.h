@@ -11,6 +11,9 @@ class PlaceholderMenuBehavior : public engine::ComponentOf<PlaceholderMenuBehavi
  public:
   static constexpr const char* kTypeName = "PlaceholderMenuBehavior";
 
+  // Where a touch or a key leads; empty: back into a duel on the court just played.
+  std::string NextScene;
+
   void Update() override;
 
   // The stored "SelectedMap"; a number out of 1..6 gives the first court.
