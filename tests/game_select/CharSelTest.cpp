@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/menus/selection/CharSelButtonBehavior.h"
 #include "game/menus/selection/CharSelManagerBehavior.h"
@@ -27,7 +29,14 @@ struct CharSel {
     auto* b = game.Get<game::CharSelButtonBehavior>(button);
     return b && b->ShowsSpriteOn();
   }
-  int Punchlines() { return CountNamed(game, "Punchline"); }
+  // Names of what a player's keys may visit.
+  std::vector<std::string> Reach(const char* focus) {
+    std::vector<std::string> names;
+    if (auto* f = game.Get<game::MenuFocusBehavior>(focus))
+      for (engine::ObjectId id : f->Items()) names.push_back(game.Scene().Live(id)->Name());
+    return names;
+  }
+  int Punchlines() { return CountNamed(game, "PunchlineText"); }  // the words go after a second
   TestGame game;
 };
 
@@ -102,6 +111,10 @@ TEST(CharSel, AgainstTheComputerPlayerOneChoosesForBothAndGoesOnAlone) {
   EXPECT_EQ(TextOf(s.game, "P2PlayerName"), "AI");
   EXPECT_FALSE(s.game.Get<engine::SpriteRenderer>("P2-Confirm")->Enabled());
 
+  const std::vector<std::string> reach = s.Reach("$MenuFocus");
+  EXPECT_NE(std::find(reach.begin(), reach.end(), "P2-6"), reach.end()) << "player one's keys reach both panels";
+  EXPECT_EQ(std::find(reach.begin(), reach.end(), "P2-Confirm"), reach.end());
+  EXPECT_EQ(s.game.Find("$MenuFocusP2"), nullptr);
   Tap(s.game, "P2-6");
   EXPECT_EQ(Stored(s.game, "P2Character"), 6);
   Tap(s.game, "P1-Confirm");
@@ -163,4 +176,23 @@ TEST(CharSel, BadStoredValuesFallBackWithOneLine) {
   Tap(s.game, "P1-Confirm");
   s.game.RunSeconds(1.5);
   EXPECT_EQ(s.game.Scene().ActiveSceneName(), "CharSelScene");
+}
+
+TEST(CharSel, TwoPlayersChooseAtOnceWithTheirOwnKeys) {
+  CharSel s({});
+  for (const std::string& n : s.Reach("$MenuFocus")) EXPECT_TRUE(n.rfind("P1-", 0) == 0 || n == "BackButton") << n;
+  for (const std::string& n : s.Reach("$MenuFocusP2")) EXPECT_EQ(n.rfind("P2-", 0), 0u) << n;
+  EXPECT_EQ(s.Reach("$MenuFocus").size(), 8u);
+  EXPECT_EQ(s.Reach("$MenuFocusP2").size(), 7u);
+  FocusBoth(s.game, "P1-4", "MenuRight", "P2-2", "MenuRightP2");
+  PressBoth(s.game);
+  // one tap each: a second one would have turned the choice to random
+  EXPECT_EQ(Stored(s.game, "P1Character"), 4);
+  EXPECT_EQ(Stored(s.game, "P2Character"), 2);
+  FocusBoth(s.game, "P1-Confirm", "MenuDown", "P2-Confirm", "MenuUpP2");
+  PressBoth(s.game);
+  EXPECT_TRUE(s.Manager().IsConfirmed(1));
+  EXPECT_TRUE(s.Manager().IsConfirmed(2));
+  s.game.RunSeconds(1.1);
+  EXPECT_EQ(s.game.Scene().ActiveSceneName(), "MapSelScene");
 }

@@ -110,3 +110,19 @@ TEST(MapSel, AgainstTheComputerOrTheWallPlayerOneGoesOnAlone) {
     EXPECT_EQ(Stored(s.game, "SelectedMap"), 3) << "the court shown; the late tap changed nothing";
   }
 }
+
+TEST(MapSel, TwoPlayersAgreeAtOnceWithTheirOwnKeys) {
+  MapSel s({});
+  FocusBoth(s.game, "P1-Right", "MenuRight", "P2-Confirm", "MenuRightP2");
+  Key(s.game, "MenuPressP2");
+  EXPECT_TRUE(s.Manager().IsConfirmed(2));
+  Key(s.game, "MenuPress");  // player one steps on, which clears player two's confirmation
+  EXPECT_EQ(Stored(s.game, "SelectedMap"), 2);
+  EXPECT_FALSE(s.Manager().IsConfirmed(2));
+  s.game.RunSeconds(0.6);
+  FocusBoth(s.game, "P1-Confirm", "MenuLeft", "P2-Confirm", "MenuRightP2");
+  PressBoth(s.game);
+  s.game.RunSeconds(0.55);
+  EXPECT_EQ(s.game.Scene().ActiveSceneName(), "GameLoadingScene");
+  EXPECT_EQ(Stored(s.game, "SelectedMap"), 2);
+}

@@ -9,6 +9,7 @@
 #include "engine/input/InputEvent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/ui/MenuFocusBehavior.h"
 #include "support/TestGame.h"
 
 namespace select_test {
@@ -60,6 +61,39 @@ inline int CountNamed(TestGame& game, const std::string& name) {
   for (engine::SceneObject* o : game.Scene().AllObjects())
     if (o->Name() == name && !o->IsDestroyed()) ++n;
   return n;
+}
+
+}  // namespace select_test
+
+namespace select_test {
+
+// Moves two players' focuses at once, each with its own keys ("MenuRight", "MenuRightP2"...),
+// until each rests on its target (the first key of each only shows its frame).
+inline void FocusBoth(TestGame& game, const std::string& target1, const std::string& key1, const std::string& target2,
+                      const std::string& key2) {
+  auto focused = [&](const char* focusName) {
+    auto* f = game.Get<game::MenuFocusBehavior>(focusName);
+    engine::SceneObject* o = f ? game.Scene().Live(f->Focused()) : nullptr;
+    return f && f->Shown() && o ? o->Name() : std::string();
+  };
+  for (int step = 0; step < 24; ++step) {
+    const bool done1 = focused("$MenuFocus") == target1, done2 = focused("$MenuFocusP2") == target2;
+    if (done1 && done2) return;
+    if (!done1) game.Press(key1);
+    if (!done2) game.Press(key2);
+    game.Run(1);
+    game.Release(key1);
+    game.Release(key2);
+    game.Run(1);
+  }
+  ADD_FAILURE() << "focuses on '" << focused("$MenuFocus") << "' and '" << focused("$MenuFocusP2") << "'";
+}
+
+// Both players press, one just after the other: the focus ignores a press while another
+// focus's tap is still on the screen, so two presses in the same frame would give one tap.
+inline void PressBoth(TestGame& game) {
+  Key(game, "MenuPress");
+  Key(game, "MenuPressP2");
 }
 
 }  // namespace select_test

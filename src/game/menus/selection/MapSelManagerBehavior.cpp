@@ -35,6 +35,9 @@ void MapSelManagerBehavior::Start() {
   _againstHuman = ReadOpponent(Svc()) == Opponent::Player;
   if (!_againstHuman)
     if (engine::SceneObject* panel = scene.Find("PLAYER TWO")) panel->SetActive(false);
+  // player one alone gets a title where the other side's panel would be
+  if (_againstHuman)
+    if (engine::SceneObject* title = scene.Find("MapSelSoloTitle")) title->SetActive(false);
   selection::ArrangeFocus(scene, _againstHuman, false);
   OpenPanel(1);
   if (_againstHuman) OpenPanel(2);
