@@ -56,7 +56,7 @@ void RegisterMatch(engine::ComponentRegistry& r) {
       .Field("Bot5", &ChangingGoalsBehavior::Bot5)
       .Field("Top3", &ChangingGoalsBehavior::Top3)
       .Field("Top5", &ChangingGoalsBehavior::Top5);
-  r.Register<PlaceholderMenuBehavior>();
+  r.Register<PlaceholderMenuBehavior>().Field("NextScene", &PlaceholderMenuBehavior::NextScene);
   r.Register<PunchlineBehavior>().Field("Text", &PunchlineBehavior::Text).Field("_delay", &PunchlineBehavior::_delay);
   r.Register<ConsecutiveHitBehavior>()
       .Field("Number", &ConsecutiveHitBehavior::Number)

@@ -24,6 +24,14 @@ void PlaceholderMenuBehavior::Update() {
   for (const engine::InputEvent& e : input.FrameEvents())
     pressed = pressed || e.kind == engine::InputEventKind::ButtonDown;
   if (!pressed) return;
+  if (!NextScene.empty()) {
+    _leaving = true;
+    if (GetScene().Factory() && !GetScene().Factory()->HasScene(NextScene))
+      Svc().Log("menu: scene '" + NextScene + "' is missing");
+    else
+      GetScene().LoadScene(NextScene);
+    return;
+  }
   const int court = CourtNumber();
   const std::string next = CourtScene();
   engine::Scene& scene = GetScene();
