@@ -16,7 +16,7 @@ TEST(KeyBindings, CoverBothPlayersTheComputerSwitchesAndTheBackKey) {
   const engine::InputBindings b = game::KeyBindings();
   EXPECT_EQ(b.KeysFor("ThrowP1"), (Keys{SDL_SCANCODE_UP, SDL_SCANCODE_SPACE}));
   EXPECT_EQ(b.KeysFor("LiftP1"), (Keys{SDL_SCANCODE_DOWN, SDL_SCANCODE_LSHIFT}));
-  EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_A), (Names{"LeftP2"}));
+  EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_A), (Names{"LeftP2", "MenuLeftP2"}));
   EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_F2), (Names{"AiP2"}));
   EXPECT_EQ(b.NamesForKey(SDL_SCANCODE_AC_BACK), (Names{engine::InputBindings::kBack}));
   EXPECT_EQ(b.NamesForPadButton(1, SDL_CONTROLLER_BUTTON_X), (Names{"LiftP2"}));

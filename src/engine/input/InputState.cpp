@@ -64,7 +64,17 @@ void InputState::StartFrame() {
   std::vector<InputEvent> pending;
   pending.swap(deferred_);
   for (const InputEvent& e : pending) ApplyNow(e);
+
+  // a queued tap: one frame down, the next one up
+  if (Touch* tap = FindTouchMutable(kSyntheticTouchId)) {
+    if (tap->phase == TouchPhase::Stationary) tap->phase = TouchPhase::Ended;
+  } else if (!taps_.empty() && touches_.size() < kMaxTouches) {
+    touches_.push_back({kSyntheticTouchId, taps_.front().x, taps_.front().y, TouchPhase::Began});
+    taps_.erase(taps_.begin());
+  }
 }
+
+void InputState::QueueTap(float x, float y) { taps_.push_back({x, y}); }
 
 void InputState::Apply(const InputEvent& event) {
   frameEvents_.push_back(event);
@@ -181,6 +191,7 @@ void InputState::ApplyRelease(Edge& edge, const InputEvent& event) {
 // Losing the window means no finger or key can be trusted to report its end.
 void InputState::ReleaseEverything() {
   deferred_.clear();
+  taps_.clear();
   std::vector<int> ids;
   for (const Touch& t : touches_) {
     if (!IsEnding(t.phase)) ids.push_back(t.id);

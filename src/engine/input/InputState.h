@@ -21,6 +21,8 @@ class InputState {
   // Touch screens report at most ten fingers; a touch that begins while this many are
   // down is ignored, with all that follows of it.
   static constexpr size_t kMaxTouches = 10;
+  // The id of taps queued with QueueTap; no source gives it to a real finger.
+  static constexpr int kSyntheticTouchId = -1000;
 
   // Touches in the order their fingers went down.
   const std::vector<Touch>& Touches() const { return touches_; }
@@ -48,6 +50,13 @@ class InputState {
   void StartFrame();
   void Apply(const InputEvent& event);
 
+  // A tap that no finger makes, at a window pixel: it begins at the start of the next frame
+  // and ends, in the same place, at the start of the one after, with kSyntheticTouchId.
+  // Taps queued meanwhile follow one after the other. They are not frame events: a
+  // recording keeps what caused them, and replaying that queues them again.
+  void QueueTap(float x, float y);
+  bool TapPending() const { return !taps_.empty() || FindTouch(kSyntheticTouchId) != nullptr; }
+
  private:
   struct Edge {
     bool held = false;
@@ -70,6 +79,10 @@ class InputState {
   bool focusLost_ = false;
   std::vector<InputEvent> frameEvents_;
   std::vector<InputEvent> deferred_;
+  struct Tap {
+    float x, y;
+  };
+  std::vector<Tap> taps_;
 };
 
 }  // namespace engine

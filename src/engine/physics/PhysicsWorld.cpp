@@ -127,6 +127,30 @@ std::vector<ObjectId> PhysicsWorld::OverlapPointAll(Vec2 world) const {
   return all;
 }
 
+ObjectId PhysicsWorld::PickPoint(Vec2 world) const {
+  b2Vec2 p = ToB2(world);
+  ObjectId best;
+  bool bestSensor = false;
+  float bestArea = 0;
+  for (const Body* rec : byOrder_) {
+    if (!rec->body->IsEnabled()) continue;
+    for (b2Fixture* f = rec->body->GetFixtureList(); f; f = f->GetNext()) {
+      const auto* tag = reinterpret_cast<const FixtureTag*>(f->GetUserData().pointer);
+      if (!tag || !ShapeIsLive(*tag) || !f->TestPoint(p)) continue;
+      b2MassData mass;
+      f->GetShape()->ComputeMass(&mass, 1.0f);  // at density 1 the mass is the area
+      const bool sensor = f->IsSensor();
+      const bool better = !best || (sensor && !bestSensor) || (sensor == bestSensor && mass.mass < bestArea);
+      if (better) {
+        best = rec->id;
+        bestSensor = sensor;
+        bestArea = mass.mass;
+      }
+    }
+  }
+  return best;
+}
+
 // ---- the step
 
 void PhysicsWorld::Step(Scene& scene, double dt) {

@@ -34,6 +34,10 @@ class PhysicsWorld {
   // the last step; a collider switched off or an object deactivated since is left out.
   ObjectId OverlapPoint(Vec2 world) const;
   std::vector<ObjectId> OverlapPointAll(Vec2 world) const;  // in creation order
+  // What a finger at the point touches, whatever the order things were made in: sensors
+  // (touch areas) before solid shapes, then the smallest shape containing the point (the
+  // one lying inside another, like a button on a full-screen backdrop), then the earliest.
+  ObjectId PickPoint(Vec2 world) const;
 
   // The whole physics phase of a frame: bodies follow the objects, the world moves by dt
   // (in sub-steps of at most kMaxSubStep), moving bodies are copied back, contacts dispatched.
