@@ -38,7 +38,7 @@ namespace app {
 
 namespace {
 
-constexpr const char* kFirstScene = "Map01";  // until the menus lead into the courts
+constexpr const char* kFirstScene = "SplashScene";
 
 void Log(const std::string& line) { std::cerr << line << "\n"; }
 
@@ -162,6 +162,8 @@ int RunApp(const Options& o) {
     config.makeDevice = [] { return std::make_unique<engine::SdlDevice>(engine::VersionString(), Log); };
   }
   if (o.aiP1) game::SetComputerForPlayerOne(config.options, o.aiP1Level);
+  // the first launch's wipe of an earlier install puts these back
+  for (const auto& set : o.sets) game::AddLaunchSetting(config.options, set);
 
   std::string error;
   std::unique_ptr<engine::Engine> engine;

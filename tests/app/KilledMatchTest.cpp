@@ -50,7 +50,7 @@ Saved Settled(Saved s) {
 }
 
 std::string MatchArgs(const fs::path& dataDir, int seed) {
-  return "--headless --seed " + std::to_string(seed) + " --ai-p1=hard --set Opponent=1 --set Difficulty=2" +
+  return "--headless --scene Map01 --seed " + std::to_string(seed) + " --ai-p1=hard --set Opponent=1 --set Difficulty=2" +
          " --set MaxScore=" + std::to_string(kMaxScore) + " --set MaxSets=" + std::to_string(kMaxSets) +
          " --data-dir " + dataDir.string();
 }

@@ -61,9 +61,29 @@ TEST_F(Program, SettingsWrittenWithSetAreKeptAndReadWithGet) {
   EXPECT_EQ(RunProgram("--get Missing" + Data()).code, 1);
 }
 
+// The first launch of an install empties what an earlier install left behind, but what
+// that same launch was asked to write stays; a later launch keeps everything.
+TEST_F(Program, TheFirstLaunchWipesAnEarlierInstallButKeepsThisLaunchsSettings) {
+  // an earlier install's progress, from a run that never showed the game's first screen
+  ASSERT_EQ(RunProgram("--headless --scene Map01 --frames 1" + Data() + " --set Catch=3 --set Nick=\\\"Old\\\"").code, 0);
+  ASSERT_EQ(RunProgram("--get Catch" + Data()).out, "3\n");
+
+  Result first = RunProgram("--headless --frames 2" + Data() + " --set Music=0 --set Nick=\\\"Zed\\\"");
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_EQ(RunProgram("--get Catch" + Data()).code, 1) << "the earlier progress is gone";
+  EXPECT_EQ(RunProgram("--get Music" + Data()).out, "0\n");
+  EXPECT_EQ(RunProgram("--get Nick" + Data()).out, "Zed\n");
+  EXPECT_EQ(RunProgram("--get FirstTime" + Data()).out, "0\n");
+
+  ASSERT_EQ(RunProgram("--headless --frames 2" + Data() + " --set Effects=0").code, 0);
+  EXPECT_EQ(RunProgram("--get Music" + Data()).out, "0\n");
+  EXPECT_EQ(RunProgram("--get Effects" + Data()).out, "0\n");
+  EXPECT_EQ(RunProgram("--get Nick" + Data()).out, "Zed\n");
+}
+
 TEST_F(Program, HeadlessScreenshotWithStats) {
   std::string png = (dir_ / "court.png").string();
-  Result r = RunProgram("--headless --frames 30 --stats --seed 3" + Data() + " --screenshot " + png);
+  Result r = RunProgram("--headless --scene Map01 --frames 30 --stats --seed 3" + Data() + " --screenshot " + png);
   ASSERT_EQ(r.code, 0) << r.out;
   ASSERT_TRUE(fs::exists(png));
   EXPECT_GT(fs::file_size(png), 2000u);  // a real picture, not an empty frame
@@ -81,7 +101,7 @@ TEST_F(Program, ContentFaultsNameFileAndLineAndExitTwo) {
   fs::path content = dir_ / "content";
   fs::copy(DD_CONTENT_DIR_TEST, content, fs::copy_options::recursive);
   std::ofstream(content / "Scenes" / "Map01.yaml") << "objects:\n  - name: A\n    components:\n      - NoSuchThing: {}\n";
-  Result r = RunProgram("--headless --frames 1" + Data() + " --content " + content.string());
+  Result r = RunProgram("--headless --scene Map01 --frames 1" + Data() + " --content " + content.string());
   EXPECT_EQ(r.code, 2) << r.out;
   EXPECT_NE(r.out.find("Map01.yaml:4"), std::string::npos) << r.out;
   Result u = RunProgram("--headless --frames 1 --scene Map99" + Data());
@@ -108,7 +128,7 @@ TEST_F(Program, UnusablePathsAndFullDisksAreOneLineErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Result r = RunProgram("--headless --frames 30" + Data() + " " + c.args);
+    Result r = RunProgram("--headless --scene Map01 --frames 30" + Data() + " " + c.args);
     EXPECT_EQ(r.code, c.code) << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("terminate called"), std::string::npos) << r.out;

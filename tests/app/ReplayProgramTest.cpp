@@ -97,7 +97,7 @@ namespace {
 // stops there, long before its bound on frames, and says who won.
 TEST_F(ReplayProgram, ComputerAgainstComputerPlaysToTheMatchEnd) {
   const std::string args =
-      " --headless --stats --seed 4 --frames 60000 --until-match-end --set Opponent=1 --set Difficulty=2"
+      " --headless --stats --seed 4 --frames 60000 --until-match-end --scene Map01 --set Opponent=1 --set Difficulty=2"
       " --set MaxScore=3 --set MaxSets=1 --set Ads=0 --ai-p1=easy --data-dir " + (dir_ / "ai").string();
   Result run = RunPlayer(args);
   ASSERT_EQ(run.code, 0) << run.out;

@@ -114,7 +114,11 @@ bool SdlRenderBackend::SquareCopy(SDL_Texture* tex, const RenderVertex* q, Squar
              static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tw))),
              static_cast<int>(std::lround((v1 - v0) * static_cast<float>(th)))};
   if (out.src.w <= 0 || out.src.h <= 0) return false;
-  out.dst = {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+  // Edges snap to whole pixels: the blit cuts a fractional width down, which opened a
+  // pixel's gap between quads that meet edge to edge (the repeats of a tiled surface).
+  const float x0 = std::round(std::min(a.x, c.x)), x1 = std::round(std::max(a.x, c.x));
+  const float y0 = std::round(std::min(a.y, c.y)), y1 = std::round(std::max(a.y, c.y));
+  out.dst = {x0, y0, x1 - x0, y1 - y0};
   int flip = SDL_FLIP_NONE;
   if ((b.x - a.x) * (b.u - a.u) < 0) flip |= SDL_FLIP_HORIZONTAL;
   if ((d.y - a.y) * (d.v - a.v) < 0) flip |= SDL_FLIP_VERTICAL;

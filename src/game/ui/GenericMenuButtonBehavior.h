@@ -36,7 +36,7 @@ class GenericMenuButtonBehavior : public engine::ComponentOf<GenericMenuButtonBe
   void Start() override;
 
   void PressSprite();     // squash, and a grey tint
-  void StretchOnPress();  // (1.05, 0.9) for 0.1 s
+  void StretchOnPress();  // squashed wide and flat for a tenth of a second
   void ResetStretch();
   void SetSpriteOn();
   void SetSpriteOff();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/Scene.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kFrameLayer = "Overlay";
 constexpr float kShade = 0.03f;  // the dark rim around each bright side
+constexpr int kRepeatDelay = 24;  // frames a direction is held before it repeats
+constexpr int kRepeatEvery = 8;
 
 bool IsTouchTag(const engine::SceneObject& o) {
   return o.CompareTag("Button") || o.CompareTag("ButtonPopup") || o.CompareTag("BackButton");
@@ -154,6 +157,10 @@ void MenuFocusBehavior::MoveFocus(Move m) {
     const float across = std::fabs(vertical ? d.x : d.y);
     const float minAlong = 0.25f * (vertical ? std::min(i.size.y, cur->size.y) : std::min(i.size.x, cur->size.x));
     if (along <= minAlong) continue;
+    // within the item's band across, or no more than 45 degrees off: a left move never
+    // climbs to the top corner
+    const float band = 0.5f * (vertical ? i.size.x + cur->size.x : i.size.y + cur->size.y);
+    if (across >= band && across > along) continue;
     const float score = along + 2 * across;
     if (score < bestScore) bestScore = score, best = &i;
   }
@@ -193,6 +200,16 @@ void MenuFocusBehavior::Press() {
   in->QueueTap(pixel.x, pixel.y);
 }
 
+bool MenuFocusBehavior::Holds(const engine::InputState& in, const char* name) const {
+  const std::string one = name;
+  const std::string two = one + "P2";
+  switch (Keys) {
+    case FocusKeys::PlayerOne: return in.Button(one);
+    case FocusKeys::PlayerTwo: return in.Button(two);
+    default: return in.Button(one) || in.Button(two);
+  }
+}
+
 bool MenuFocusBehavior::Follows(const engine::InputState& in, const char* name) const {
   const std::string one = name;
   const std::string two = one + "P2";
@@ -219,12 +236,21 @@ void MenuFocusBehavior::Update() {
   };
   static constexpr Key kMoves[] = {
       {"MenuUp", Move::Up}, {"MenuDown", Move::Down}, {"MenuLeft", Move::Left}, {"MenuRight", Move::Right}};
-  for (const Key& k : kMoves) {
-    if (!Follows(*in, k.name)) continue;
-    if (_shown)
-      MoveFocus(k.move);
-    else
-      ShowFrame(true);  // the first key only shows where the focus is
+  for (size_t i = 0; i < std::size(kMoves); ++i) {
+    const Key& k = kMoves[i];
+    int& held = _heldFrames[i];
+    if (Follows(*in, k.name)) {
+      held = 0;
+      if (_shown)
+        MoveFocus(k.move);
+      else
+        ShowFrame(true);  // the first key only shows where the focus is
+    } else if (Holds(*in, k.name)) {
+      // a key held down walks on by itself, after a pause
+      if (++held >= kRepeatDelay && (held - kRepeatDelay) % kRepeatEvery == 0 && _shown) MoveFocus(k.move);
+    } else {
+      held = 0;
+    }
   }
   if (Follows(*in, "MenuPress")) {
     if (_shown)

@@ -53,7 +53,8 @@ class MenuFocusBehavior : public engine::ComponentOf<MenuFocusBehavior> {
     bool popup = false;
   };
   std::vector<Item> CollectItems() const;
-  bool Follows(const engine::InputState& in, const char* name) const;
+  bool Follows(const engine::InputState& in, const char* name) const;  // pressed this frame
+  bool Holds(const engine::InputState& in, const char* name) const;
   bool Matches(const engine::SceneObject& o) const;
   void KeepFocusValid(const std::vector<Item>& items);
   void PlaceFrame(const std::vector<Item>& items);
@@ -64,7 +65,7 @@ class MenuFocusBehavior : public engine::ComponentOf<MenuFocusBehavior> {
   engine::ObjectId _frame;
   engine::Vec2 _lastCenter;
   bool _shown = false;
-  double _shownTime = 0;
+  int _heldFrames[4] = {0, 0, 0, 0};  // per direction, for the repeat
 };
 
 }  // namespace game
