@@ -166,7 +166,7 @@ TEST(StandInMenus, ATouchOrAKeyStartsADuelOnTheSameCourt) {
     std::string court;
   };
   for (const Case& c : {Case{"AdScene", 4, engine::InputEvent::TouchDown(0, 270, 480), "Map04"},
-                        Case{"ChallengesMenu", 0, engine::InputEvent::ButtonDown("ThrowP1"), "Map01"}}) {
+                        Case{"AdScene", 6, engine::InputEvent::ButtonDown("ThrowP1"), "Map06"}}) {
     SCOPED_TRACE(c.scene);
     TestGame game(Settings({{"SelectedMap", c.selectedMap}, {"GameMode", 2}, {"Opponent", 3}}));
     game.Load(c.scene);

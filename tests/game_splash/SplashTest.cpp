@@ -171,8 +171,24 @@ TEST(Splash, TheBackKeyStaysTheBackKeyInTheMenusAfterTheOpening) {
   EXPECT_EQ(g.Scene().ActiveSceneName(), "BackdropOnly");
 }
 
+// The real content with its title screen taken out.
+class WithoutTitle : public engine::ObjectFactory {
+ public:
+  explicit WithoutTitle(engine::Scene& scene) : real_(*scene.Factory()) { scene.SetFactory(this); }
+  engine::SceneObject* BuildTemplate(engine::Scene& scene, const std::string& path) override {
+    return real_.BuildTemplate(scene, path);
+  }
+  void BuildScene(engine::Scene& scene, const std::string& name) override { real_.BuildScene(scene, name); }
+  bool HasScene(const std::string& name) const override { return name != "TitleScene" && real_.HasScene(name); }
+  bool HasTemplate(const std::string& path) const override { return real_.HasTemplate(path); }
+
+ private:
+  engine::ObjectFactory& real_;
+};
+
 TEST(Splash, WithoutATitleSceneTheOpeningStaysAndSaysSo) {
   TestGame g({{"FirstTime", 0}});
+  WithoutTitle content(g.Scene());
   g.Load("SplashScene");
   g.Run(2);
   for (int i = 0; i < 4; ++i) Tap(g);

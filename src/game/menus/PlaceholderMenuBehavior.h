@@ -5,8 +5,8 @@
 
 namespace game {
 
-// A stand-in for a menu that is not built yet: a touch or a key anywhere goes straight back
-// into a duel on the court that was just played.
+// A stand-in for a menu that is not built yet: a touch or a key anywhere goes to NextScene,
+// or without one straight back into a duel on the court that was just played.
 class PlaceholderMenuBehavior : public engine::ComponentOf<PlaceholderMenuBehavior> {
  public:
   static constexpr const char* kTypeName = "PlaceholderMenuBehavior";
