@@ -171,11 +171,13 @@ TEST(TitleScreen, TheResumeButtonIsThereOnlyWithASavedMatchAndResumesByMode) {
     EXPECT_NEAR(game.Find("LoadButton")->LocalPosition().x, 0, 1e-4);
     const int mode = game.Store().GetInt("GameMode", 0);
     ASSERT_TRUE(Tap(game, "LoadBackground"));
+    // one line from the title's reading, one from the loading screen's that follows it
+    EXPECT_EQ(StoredValueLines(game), c.logged ? 2 : 0);
     game.Run(1);
     EXPECT_TRUE(Reached(game, c.target));
     EXPECT_EQ(game.Store().GetInt("GameInProgress", 0), 1);  // the record stays for the match
     EXPECT_EQ(game.Store().GetInt("GameMode", -1), mode);
-    EXPECT_EQ(StoredValueLines(game), c.logged ? 1 : 0);
+
   }
 }
 
