@@ -89,11 +89,14 @@ inline void FocusBoth(TestGame& game, const std::string& target1, const std::str
   ADD_FAILURE() << "focuses on '" << focused("$MenuFocus") << "' and '" << focused("$MenuFocusP2") << "'";
 }
 
-// Both players press, one just after the other: the focus ignores a press while another
-// focus's tap is still on the screen, so two presses in the same frame would give one tap.
+// Both players press in the same frame: each focus's tap must arrive, one after the other.
 inline void PressBoth(TestGame& game) {
-  Key(game, "MenuPress");
-  Key(game, "MenuPressP2");
+  game.Press("MenuPress");
+  game.Press("MenuPressP2");
+  game.Run(1);
+  game.Release("MenuPress");
+  game.Release("MenuPressP2");
+  game.Run(4);  // two taps, each down for a frame and up the next
 }
 
 }  // namespace select_test

@@ -244,7 +244,11 @@ TEST(DuelMenu, TheConfirmButtonComesInLast) {
 TEST(DuelMenu, MenuKeysChooseTheComputerAndTypeOnThePad) {
   TestGame game;
   Enter(game, "DuelMenu");
-  menu_test::Key(game, "MenuRight");  // shows the focus
+  menu_test::Key(game, "MenuRight");  // shows the focus, on the first button once the rows are in
+  auto* focus = game.Get<game::MenuFocusBehavior>("$MenuFocus");
+  ASSERT_NE(focus, nullptr);
+  ASSERT_NE(game.Scene().Live(focus->Focused()), nullptr);
+  EXPECT_EQ(game.Scene().Live(focus->Focused())->Name(), "PlayerBackground");
   ASSERT_TRUE(menu_test::FocusOn(game, "AIBackground", "MenuRight"));
   menu_test::Key(game, "MenuPress");
   EXPECT_EQ(Lit(game), (Strings{"AIBackground", "EasyBackground"}));

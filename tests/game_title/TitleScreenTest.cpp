@@ -246,8 +246,13 @@ TEST(TitleScreen, TheVersionIsWrittenAtTheBottom) {
 TEST(TitleScreen, MenuKeysReachTheDuelButton) {
   TestGame game;
   Enter(game, "TitleScene");
-  menu_test::Key(game, "MenuDown");  // the first key only shows the focus
-  ASSERT_TRUE(menu_test::FocusOn(game, "DuelBackground", "MenuDown"));
+  menu_test::Key(game, "MenuDown");  // the first key only shows the focus, on the first button
+  auto* focus = game.Get<game::MenuFocusBehavior>("$MenuFocus");
+  ASSERT_NE(focus, nullptr);
+  ASSERT_NE(game.Scene().Live(focus->Focused()), nullptr);
+  EXPECT_EQ(game.Scene().Live(focus->Focused())->Name(), "DuelBackground");
+  for (engine::ObjectId id : focus->Items())  // the name's secret taps stay a secret
+    EXPECT_NE(game.Scene().Live(id)->Name(), "GameName");
   menu_test::Key(game, "MenuPress");
   game.Run(1);
   EXPECT_EQ(game.Scene().ActiveSceneName(), "DuelMenu");

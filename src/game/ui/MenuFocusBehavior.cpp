@@ -67,6 +67,7 @@ void MenuFocusBehavior::BuildFrame() {
 
 void MenuFocusBehavior::ShowFrame(bool on) {
   _shown = on;
+  _everShown = _everShown || on;
   if (engine::SceneObject* frame = GetScene().Get(_frame)) frame->SetActive(on);
 }
 
@@ -82,6 +83,7 @@ std::vector<MenuFocusBehavior::Item> MenuFocusBehavior::CollectItems() const {
   std::vector<Item> items;
   for (engine::SceneObject* o : scene.AllObjects()) {
     if (o->IsDestroyed() || !IsTouchTag(*o) || !HasEnabledBox(*o) || !Matches(*o)) continue;
+    if (std::find(Skip.begin(), Skip.end(), o->Name()) != Skip.end()) continue;
     Item it{o->Id(), {}, {}, o->CompareTag("ButtonPopup")};
     if (!TouchBox(*o, it.center, it.size) || !OnScreen(*this, it.center)) continue;
     items.push_back(it);
@@ -125,6 +127,11 @@ void MenuFocusBehavior::KeepFocusValid(const std::vector<Item>& items) {
     return;
   }
   auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == _focused; });
+  // before the first key the rows may still be sliding in: the first item once they are
+  if (!_everShown) {
+    _focused = items.front().id;
+    return;
+  }
   if (it != items.end()) return;
   if (!_focused || items.front().popup) {
     _focused = items.front().id;  // first visit, or into a popup that just opened
@@ -195,7 +202,8 @@ void MenuFocusBehavior::Press() {
   engine::InputState* in = Svc().input;
   engine::SceneObject* o = GetScene().Live(_focused);
   engine::Vec2 center, size;
-  if (!in || !o || !TouchBox(*o, center, size) || in->TapPending()) return;
+  // two players pressing together both get their tap: the input queues them one after the other
+  if (!in || !o || !TouchBox(*o, center, size)) return;
   const engine::Vec2 pixel = WorldToScreen(*this, center);
   in->QueueTap(pixel.x, pixel.y);
 }

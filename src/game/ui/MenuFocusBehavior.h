@@ -28,6 +28,8 @@ class MenuFocusBehavior : public engine::ComponentOf<MenuFocusBehavior> {
   FocusKeys Keys = FocusKeys::Both;
   // Only items whose name, or a parent's name, begins or ends with it ("P1", "P2"); empty: all.
   std::string Prefix;
+  // Touchable objects a key player is not meant to find (a hidden button), by name.
+  std::vector<std::string> Skip;
   engine::SpriteRef FrameSprite;  // a plain square, stretched into the frame's four sides
   engine::SpriteRef ShadeSprite;  // the dark rim under them
   engine::Color FrameColor{1.0f, 0.88f, 0.3f, 1};
@@ -65,6 +67,7 @@ class MenuFocusBehavior : public engine::ComponentOf<MenuFocusBehavior> {
   engine::ObjectId _frame;
   engine::Vec2 _lastCenter;
   bool _shown = false;
+  bool _everShown = false;  // until a key is first used the focus waits on the first item
   int _heldFrames[4] = {0, 0, 0, 0};  // per direction, for the repeat
 };
 

@@ -19,6 +19,7 @@ void MenuSystemBehavior::Awake() {
     if (auto* f = child->Get<MenuFocusBehavior>()) {
       f->Keys = FocusPlayer;
       f->Prefix = FocusPrefix;
+      f->Skip = FocusSkip;
       if (!Focus) child->SetActive(false);
     }
   }

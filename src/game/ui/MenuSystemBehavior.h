@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "game/ui/MenuFocusBehavior.h"
@@ -19,6 +20,7 @@ class MenuSystemBehavior : public engine::ComponentOf<MenuSystemBehavior> {
   bool Focus = true;  // false: no key focus (or the screen places its own)
   FocusKeys FocusPlayer = FocusKeys::Both;
   std::string FocusPrefix;
+  std::vector<std::string> FocusSkip;
 
   void Awake() override;
 };

@@ -32,6 +32,7 @@ void RegisterUi(engine::ComponentRegistry& r) {
   r.Register<MenuFocusBehavior>()
       .Enum("Keys", &MenuFocusBehavior::Keys, focusKeys)
       .Field("Prefix", &MenuFocusBehavior::Prefix)
+      .Field("Skip", &MenuFocusBehavior::Skip)
       .Field("FrameSprite", &MenuFocusBehavior::FrameSprite)
       .Field("ShadeSprite", &MenuFocusBehavior::ShadeSprite)
       .Field("FrameColor", &MenuFocusBehavior::FrameColor)
@@ -43,7 +44,8 @@ void RegisterUi(engine::ComponentRegistry& r) {
       .Field("Touch", &MenuSystemBehavior::Touch)
       .Field("Focus", &MenuSystemBehavior::Focus)
       .Enum("FocusPlayer", &MenuSystemBehavior::FocusPlayer, focusKeys)
-      .Field("FocusPrefix", &MenuSystemBehavior::FocusPrefix);
+      .Field("FocusPrefix", &MenuSystemBehavior::FocusPrefix)
+      .Field("FocusSkip", &MenuSystemBehavior::FocusSkip);
 }
 
 }  // namespace game
