@@ -106,6 +106,23 @@ TEST(Pause, ResumeAndATapBesideThePanelCloseIt) {
   }
 }
 
+TEST(Pause, APressedPopupButtonSpringsBackWhileTimeStandsStill) {
+  TestGame game(Match({}));
+  game.Load("Map01");
+  game.Run(3);
+  BackKey(game);
+  const Pixel p = PixelOf(game, "Button03Background");
+  game.input.queue.push_back(engine::InputEvent::TouchDown(5, p.x, p.y));  // held, not let go
+  game.Run(1);
+  engine::SceneObject* button = game.Find("Button03Background");
+  ASSERT_NE(button, nullptr);
+  EXPECT_NE(button->LocalScale().x, 1.0f);  // squashed by the press
+  game.Run(8);
+  EXPECT_EQ(TimeScale(game), 0.0);
+  EXPECT_EQ(button->LocalScale().x, 1.0f);
+  EXPECT_EQ(button->LocalScale().y, 1.0f);
+}
+
 // A saved score and sets that decide the match as soon as it resumes.
 TEST(Pause, BackKeyAfterTheMatchEndDoesNothing) {
   TestGame game(Match({{"MaxScore", 1}, {"MaxSets", 1}, {"GameInProgress", 1}, {"GameInProgressScoreP1", 1}}));

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Clock.h"
 #include "game/ui/GenericMenuManagerBehavior.h"
 #include "game/ui/MenuLookup.h"
 
@@ -30,9 +31,25 @@ void GenericMenuButtonBehavior::PressSprite() {
 void GenericMenuButtonBehavior::StretchOnPress() {
   Object().SetLocalScale({1.05f, 0.9f, 1});
   Invoke("ResetStretch", 0.1, &GenericMenuButtonBehavior::ResetStretch);
+  _stretchFramesLeft = 6;  // 0.1 s of frames, for a press while the game's clock stands still
 }
 
-void GenericMenuButtonBehavior::ResetStretch() { Object().SetLocalScale({1, 1, 1}); }
+void GenericMenuButtonBehavior::ResetStretch() {
+  Object().SetLocalScale({1, 1, 1});
+  _stretchFramesLeft = 0;
+}
+
+// A pause popup's buttons are pressed with time stopped, when the scheduled reset waits too:
+// frames still pass, so they undo the squash.
+void GenericMenuButtonBehavior::Update() {
+  if (_stretchFramesLeft <= 0) return;
+  const engine::Clock* clock = Svc().clock;
+  if (clock && clock->TimeScale() > 0) return;  // the scheduled reset comes in time
+  if (--_stretchFramesLeft == 0) {
+    CancelInvoke("ResetStretch");
+    ResetStretch();
+  }
+}
 
 void GenericMenuButtonBehavior::ShowSprite(const engine::SpriteRef& sprite) {
   engine::SpriteRenderer* view = SpriteView();

@@ -34,6 +34,7 @@ class GenericMenuButtonBehavior : public engine::ComponentOf<GenericMenuButtonBe
   std::function<void()> buttonDelegate;
 
   void Start() override;
+  void Update() override;
 
   void PressSprite();     // squash, and a grey tint
   void StretchOnPress();  // squashed wide and flat for a tenth of a second
@@ -48,6 +49,7 @@ class GenericMenuButtonBehavior : public engine::ComponentOf<GenericMenuButtonBe
   engine::SpriteRenderer* SpriteView() const;
   void ShowSprite(const engine::SpriteRef& sprite);
   engine::ObjectId _genericMenuManager;
+  int _stretchFramesLeft = 0;
 };
 
 }  // namespace game
