@@ -4,9 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_ai_matches
+cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_menus bench_ai_matches
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
+taskset -c 0 build-bench/bench/bench_menus
 tmp=$(mktemp -d)
 echo "== start to the first frame of the opening drawn (whole program, 5 runs)"
 for i in 1 2 3 4 5; do

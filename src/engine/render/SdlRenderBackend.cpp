@@ -47,6 +47,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+  DropStretched();
   for (SDL_Texture* t : textures_)
     if (t) SDL_DestroyTexture(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -85,6 +86,7 @@ int SdlRenderBackend::CreateTexture(const Image& image, bool nearest) {
 
 void SdlRenderBackend::BeginFrame(Color clear) {
   UpdateSize();  // follows window resizes
+  ++frame_;
   drawCalls_ = 0;
   SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
   SDL_RenderClear(renderer_);
@@ -127,6 +129,122 @@ bool SdlRenderBackend::SquareCopy(SDL_Texture* tex, const RenderVertex* q, Squar
   return true;
 }
 
+namespace {
+// Stretched copies kept, in pixels (about 32 MB): menus draw the same few sizes frame after
+// frame; a size that is only passing through (a squash, a slide) ages out.
+constexpr size_t kStretchedPixelBudget = 8u << 20;
+}  // namespace
+
+namespace {
+
+// Cuts a quad down to the part on the output, its picture with it (flips mirror the cut):
+// a backdrop many times the screen's size is then stretched and blended only where it shows.
+// False when nothing of it is on the output.
+bool ClipToOutput(SDL_Rect& src, SDL_FRect& dst, int flip, int width, int height) {
+  const float x0 = std::max(dst.x, 0.0f), y0 = std::max(dst.y, 0.0f);
+  const float x1 = std::min(dst.x + dst.w, static_cast<float>(width));
+  const float y1 = std::min(dst.y + dst.h, static_cast<float>(height));
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h) return true;
+  const double sx = src.w / static_cast<double>(dst.w), sy = src.h / static_cast<double>(dst.h);
+  double left = x0 - dst.x, right = dst.x + dst.w - x1, top = y0 - dst.y, bottom = dst.y + dst.h - y1;
+  if (flip & SDL_FLIP_HORIZONTAL) std::swap(left, right);
+  if (flip & SDL_FLIP_VERTICAL) std::swap(top, bottom);
+  const int cutL = static_cast<int>(left * sx), cutR = static_cast<int>(right * sx);
+  const int cutT = static_cast<int>(top * sy), cutB = static_cast<int>(bottom * sy);
+  if (src.w - cutL - cutR <= 0 || src.h - cutT - cutB <= 0) return true;  // too few pixels to cut: keep it whole
+  src = {src.x + cutL, src.y + cutT, src.w - cutL - cutR, src.h - cutT - cutB};
+  // the kept picture covers exactly as many output pixels as it did before the cut
+  const double keptL = (flip & SDL_FLIP_HORIZONTAL) ? cutR / sx : cutL / sx;
+  const double keptT = (flip & SDL_FLIP_VERTICAL) ? cutB / sy : cutT / sy;
+  dst = {static_cast<float>(std::round(dst.x + keptL)), static_cast<float>(std::round(dst.y + keptT)),
+         static_cast<float>(std::round(src.w / sx)), static_cast<float>(std::round(src.h / sy))};
+  return true;
+}
+
+}  // namespace
+
+void SdlRenderBackend::DropStretched() {
+  for (auto& [key, copy] : stretched_)
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+  stretched_.clear();
+  stretchedPixels_ = 0;
+}
+
+SDL_Texture* SdlRenderBackend::Stretched(int texture, const SquareQuad& sq, SDL_Rect& part) {
+  const int w = static_cast<int>(sq.dst.w), h = static_cast<int>(sq.dst.h);
+  const RenderVertex& c = sq.colour;
+  const bool white = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (w <= 0 || h <= 0 || (w == sq.src.w && h == sq.src.h && sq.flip == SDL_FLIP_NONE && white)) return nullptr;
+  SDL_Texture* src = textures_[static_cast<size_t>(texture)];
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(src, nullptr, nullptr, &tw, &th) != 0) return nullptr;
+  // A part of a small picture (a repeat cut at a surface's edge, a glyph) comes out of the
+  // whole picture stretched once: parts that change every frame then reuse one copy.
+  const double sx = static_cast<double>(w) / sq.src.w, sy = static_cast<double>(h) / sq.src.h;
+  SDL_Rect from = sq.src;
+  int cw = w, ch = h;
+  part = {0, 0, w, h};
+  const bool partOfSmall = (sq.src.w != tw || sq.src.h != th) && tw * sx * th * sy <= 512.0 * 512.0;
+  if (partOfSmall) {
+    from = {0, 0, tw, th};
+    cw = std::max(w, static_cast<int>(std::lround(tw * sx)));
+    ch = std::max(h, static_cast<int>(std::lround(th * sy)));
+    int x = static_cast<int>(std::lround(sq.src.x * sx)), y = static_cast<int>(std::lround(sq.src.y * sy));
+    if (sq.flip & SDL_FLIP_HORIZONTAL) x = cw - x - w;
+    if (sq.flip & SDL_FLIP_VERTICAL) y = ch - y - h;
+    part = {std::clamp(x, 0, cw - w), std::clamp(y, 0, ch - h), w, h};
+  }
+  if (static_cast<size_t>(cw) * static_cast<size_t>(ch) > kStretchedPixelBudget / 4) return nullptr;
+  const uint32_t tint = (static_cast<uint32_t>(c.r) << 24) | (static_cast<uint32_t>(c.g) << 16) |
+                        (static_cast<uint32_t>(c.b) << 8) | c.a;
+  const StretchKey key{texture, from.x, from.y, from.w, from.h, cw, ch, sq.flip, tint};
+  auto it = stretched_.find(key);
+  if (it != stretched_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  // make room: the copies unused the longest go first, never one of this frame
+  const size_t pixels = static_cast<size_t>(cw) * static_cast<size_t>(ch);
+  while (stretchedPixels_ + pixels > kStretchedPixelBudget && !stretched_.empty()) {
+    auto oldest = std::min_element(stretched_.begin(), stretched_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.lastUsed == frame_) return nullptr;
+    int ow = 0, oh = 0;
+    SDL_QueryTexture(oldest->second.texture, nullptr, nullptr, &ow, &oh);
+    stretchedPixels_ -= static_cast<size_t>(ow) * static_cast<size_t>(oh);
+    SDL_DestroyTexture(oldest->second.texture);
+    stretched_.erase(oldest);
+  }
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, kTargetFormat, SDL_TEXTUREACCESS_TARGET, cw, ch);
+  if (!copy) return nullptr;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  bool ok = SDL_SetRenderTarget(renderer_, copy) == 0;
+  if (ok) {
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);  // the picture's own alpha, not blended on black
+    SDL_SetTextureColorMod(src, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(src, c.a);
+    const SDL_Rect whole{0, 0, cw, ch};
+    ok = SDL_RenderCopyEx(renderer_, src, &from, &whole, 0, nullptr, static_cast<SDL_RendererFlip>(sq.flip)) == 0;
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_RenderFlush(renderer_);
+  }
+  SDL_SetRenderTarget(renderer_, before);
+  if (!ok) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  stretched_[key] = {copy, frame_};
+  stretchedPixels_ += pixels;
+  return copy;
+}
+
 void SdlRenderBackend::DrawTriangles(int texture, const std::vector<RenderVertex>& vertices) {
   if (texture < 0 || texture >= static_cast<int>(textures_.size()) || vertices.size() < 3) return;
   SDL_Texture* tex = textures_[static_cast<size_t>(texture)];
@@ -144,15 +262,30 @@ void SdlRenderBackend::DrawTriangles(int texture, const std::vector<RenderVertex
   for (size_t i = 0; i < n;) {
     if (software_ && i % 6 == 0 && i + 6 <= n && SquareCopy(tex, &vertices[i], sq)) {
       flush();  // what came before is drawn first: the order of layers holds
+      if (!ClipToOutput(sq.src, sq.dst, sq.flip, width_, height_)) {
+        i += 6;
+        continue;
+      }
       // an opaque picture drawn at full alpha is a plain copy, without blending
       const bool copy = opaque_[static_cast<size_t>(texture)] && sq.colour.a == 255;
-      if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-      SDL_SetTextureColorMod(tex, sq.colour.r, sq.colour.g, sq.colour.b);
-      SDL_SetTextureAlphaMod(tex, sq.colour.a);
-      SDL_RenderCopyExF(renderer_, tex, &sq.src, &sq.dst, 0, nullptr, static_cast<SDL_RendererFlip>(sq.flip));
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(tex, 255);
-      if (copy) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      SDL_Texture* drawn = tex;
+      SDL_Rect srcRect = sq.src;
+      int flip = sq.flip;
+      RenderVertex tint = sq.colour;
+      SDL_Rect part;
+      if (SDL_Texture* stretched = Stretched(texture, sq, part)) {
+        drawn = stretched;
+        srcRect = part;
+        flip = SDL_FLIP_NONE;
+        tint.r = tint.g = tint.b = tint.a = 255;  // already in the copy
+      }
+      if (copy) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(drawn, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(drawn, tint.a);
+      SDL_RenderCopyExF(renderer_, drawn, &srcRect, &sq.dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_SetTextureColorMod(drawn, 255, 255, 255);
+      SDL_SetTextureAlphaMod(drawn, 255);
+      if (copy) SDL_SetTextureBlendMode(drawn, SDL_BLENDMODE_BLEND);
       ++drawCalls_;
       i += 6;
       continue;

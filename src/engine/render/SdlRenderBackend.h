@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -55,6 +58,10 @@ class SdlRenderBackend : public RenderBackend {
     RenderVertex colour;
   };
   bool SquareCopy(SDL_Texture* tex, const RenderVertex* quad, SquareQuad& out) const;
+  // The part of a texture already stretched to the size it is drawn at and tinted, made once:
+  // the software renderer blends a stretched or tinted copy through its slowest path.
+  SDL_Texture* Stretched(int texture, const SquareQuad& sq, SDL_Rect& part);
+  void DropStretched();
   SdlRenderBackend() = default;
   void UpdateSize();
   SDL_Window* window_ = nullptr;
@@ -68,6 +75,15 @@ class SdlRenderBackend : public RenderBackend {
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;  // by texture: every pixel fully opaque
   std::vector<char> scratch_;  // SDL vertices of one call
+  // texture, source x, y, w, h, drawn w, h, flip, tint -> the copy and when it was last used
+  using StretchKey = std::tuple<int, int, int, int, int, int, int, int, uint32_t>;
+  struct StretchedCopy {
+    SDL_Texture* texture = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  std::map<StretchKey, StretchedCopy> stretched_;
+  uint64_t frame_ = 0;
+  size_t stretchedPixels_ = 0;
 };
 
 }  // namespace engine
