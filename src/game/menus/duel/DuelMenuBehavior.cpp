@@ -58,6 +58,7 @@ void DuelMenuBehavior::Start() {
   _scoreButtons = IdOf(scene.Find("ScoreButtons"));
   _setsButtons = IdOf(scene.Find("SetsButtons"));
   _confirmButton = IdOf(scene.Find("ConfirmButton"));
+  _trainingNote = IdOf(scene.Find("TrainingNote"));
 
   // The checked readers log a value the menu cannot show and fall back to a safe one.
   const Opponent opponent = ReadOpponent(Svc());
@@ -122,11 +123,12 @@ void DuelMenuBehavior::Update() {
 }
 
 engine::Routine DuelMenuBehavior::InitiateLeft() {
-  const std::array<std::pair<engine::ObjectId, const char*>, 6> rows = {{
+  const std::array<std::pair<engine::ObjectId, const char*>, 7> rows = {{
       {_opponentTitle, "CharSelLeftToRight"},
       {_opponentButtons, "LeftOut-RightMiddle"},
       {_scoreTitle, "CharSelLeftToRight"},
       {_scoreButtons, "LeftOut-RightMiddle"},
+      {_trainingNote, "CharSelLeftToRight"},
       {_setsTitle, "CharSelLeftToRight"},
       {_setsButtons, "LeftOut-RightMiddle"},
   }};
@@ -204,6 +206,8 @@ void DuelMenuBehavior::SetWallRandomBounce() {
 void DuelMenuBehavior::ActivateScoreSets(bool action) {
   _isTraining = !action;
   for (engine::ObjectId id : {_scoreTitle, _scoreButtons, _setsTitle, _setsButtons}) ActivateChildren(Live(id), action);
+  // the wall plays for no score: a line in the rows' place says so instead of a hole
+  ActivateChildren(Live(_trainingNote), !action);
   if (action) ShowNumbers();  // the labels could not be reached while they were hidden
 }
 

@@ -82,6 +82,7 @@ class DuelMenuBehavior : public engine::ComponentOf<DuelMenuBehavior> {
   engine::ObjectId _scoreButtons;
   engine::ObjectId _setsButtons;
   engine::ObjectId _confirmButton;
+  engine::ObjectId _trainingNote;  // shown in place of the points and sets rows; may be absent
   engine::ObjectId _tmpPopup;
   Opponent _opponent = Opponent::Player;
   Difficulty _difficulty = Difficulty::Easy;
