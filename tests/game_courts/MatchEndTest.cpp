@@ -158,25 +158,24 @@ TEST(Tournament, WonMatchMovesUpTheLadderAndTheLastOneRaisesTheLevelOnce) {
   }
 }
 
-TEST(StandInMenus, ATouchOrAKeyStartsADuelOnTheSameCourt) {
+TEST(StandInMenus, TheScreenAfterAMatchGoesOnToTheMenuTheMatchCameFrom) {
   struct Case {
-    const char* scene;
-    int selectedMap;
+    int mode;
     engine::InputEvent press;
-    std::string court;
+    std::string next;
   };
-  for (const Case& c : {Case{"AdScene", 4, engine::InputEvent::TouchDown(0, 270, 480), "Map04"},
-                        Case{"AdScene", 6, engine::InputEvent::ButtonDown("ThrowP1"), "Map06"}}) {
-    SCOPED_TRACE(c.scene);
-    TestGame game(Settings({{"SelectedMap", c.selectedMap}, {"GameMode", 2}, {"Opponent", 3}}));
-    game.Load(c.scene);
+  for (const Case& c : {Case{0, engine::InputEvent::TouchDown(0, 270, 480), "CharSelScene"},
+                        Case{0, engine::InputEvent::ButtonDown("ThrowP1"), "CharSelScene"},
+                        Case{1, engine::InputEvent::TouchDown(0, 270, 480), "ChallengesMenu"},
+                        Case{2, engine::InputEvent::ButtonDown("ThrowP1"), "ChallengesMenu"}}) {
+    SCOPED_TRACE(c.next + " after mode " + std::to_string(c.mode));
+    TestGame game(Settings({{"GameMode", c.mode}, {"Opponent", 1}}));
+    game.Load("AdScene");
     game.Run(5);
-    EXPECT_EQ(game.Scene().ActiveSceneName(), c.scene);  // waits for the player
+    EXPECT_EQ(game.Scene().ActiveSceneName(), "AdScene");  // waits for the player
     game.input.queue.push_back(c.press);
     game.Run(2);
-    EXPECT_EQ(game.Scene().ActiveSceneName(), c.court);
-    EXPECT_EQ(game.Store().GetInt("GameMode", -1), 0);
-    EXPECT_NE(game.Find("PlayerTwo"), nullptr);  // a duel against the computer, not a challenge
+    EXPECT_EQ(game.Scene().ActiveSceneName(), c.next);
     EXPECT_EQ(game.logLines, std::vector<std::string>{});
   }
 }

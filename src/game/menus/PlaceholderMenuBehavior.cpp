@@ -2,19 +2,17 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/InputState.h"
-#include "engine/store/SettingsStore.h"
-#include "game/state/MatchHost.h"
 #include "game/state/Enums.h"
 #include "game/state/Keys.h"
+#include "engine/store/SettingsStore.h"
 
 namespace game {
 
-int PlaceholderMenuBehavior::CourtNumber() const {
-  const int map = Svc().store ? Svc().store->GetInt(keys::SelectedMap, 1) : 1;
-  return map >= 1 && map <= 6 ? map : 1;  // random and the tutorial court are not courts to go back to
+std::string PlaceholderMenuBehavior::Destination() const {
+  if (!NextScene.empty()) return NextScene;
+  const int mode = Svc().store ? Svc().store->GetInt(keys::GameMode, 0) : 0;
+  return mode == static_cast<int>(GameMode::Duel) ? "CharSelScene" : "ChallengesMenu";
 }
-
-std::string PlaceholderMenuBehavior::CourtScene() const { return "Map" + TwoDigits(CourtNumber()); }
 
 void PlaceholderMenuBehavior::Update() {
   if (_leaving || !Svc().input) return;
@@ -24,26 +22,12 @@ void PlaceholderMenuBehavior::Update() {
   for (const engine::InputEvent& e : input.FrameEvents())
     pressed = pressed || e.kind == engine::InputEventKind::ButtonDown;
   if (!pressed) return;
-  const int court = CourtNumber();
-  const std::string next = NextScene.empty() ? CourtScene() : NextScene;
+  _leaving = true;  // once: the scene changes at the end of the frame, or it is missing
+  const std::string next = Destination();
   engine::Scene& scene = GetScene();
   if (scene.Factory() && !scene.Factory()->HasScene(next)) {
-    Svc().Log("menu: court scene '" + next + "' is missing");
-    _leaving = true;  // logged once, not every frame
+    Svc().Log("menu: scene '" + next + "' is missing");
     return;
-  }
-  _leaving = true;  // the scene changes at the end of the frame
-  if (!NextScene.empty()) {
-    scene.LoadScene(next);
-    return;
-  }
-  if (engine::SettingsStore* store = Svc().store) {
-    // what comes next is a duel, whatever was played before
-    store->SetInt(keys::GameMode, static_cast<int>(GameMode::Duel));
-    store->SetInt(keys::SelectedMap, court);  // the court itself, when the stored one was not one
-    const int opponent = store->GetInt(keys::Opponent, 0);
-    if (opponent < static_cast<int>(Opponent::Player) || opponent > static_cast<int>(Opponent::Wall))
-      store->SetInt(keys::Opponent, static_cast<int>(Opponent::AI));
   }
   scene.LoadScene(next);
 }

@@ -5,21 +5,17 @@
 
 namespace game {
 
-// A stand-in for a menu that is not built yet: a touch or a key anywhere goes to NextScene,
-// or without one straight back into a duel on the court that was just played.
+// A stand-in for a screen that is not built yet: a touch or a key anywhere goes to NextScene,
+// or without one to the menu the last match came from (the challenges after a challenge or a
+// tournament, the character selection after a duel).
 class PlaceholderMenuBehavior : public engine::ComponentOf<PlaceholderMenuBehavior> {
  public:
   static constexpr const char* kTypeName = "PlaceholderMenuBehavior";
 
-  // Where a touch or a key leads; empty: back into a duel on the court just played.
   std::string NextScene;
 
   void Update() override;
-
-  // The stored "SelectedMap"; a number out of 1..6 gives the first court.
-  int CourtNumber() const;
-  // "Map" + that number in two digits.
-  std::string CourtScene() const;
+  std::string Destination() const;
 
  private:
   bool _leaving = false;
