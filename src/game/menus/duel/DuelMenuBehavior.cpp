@@ -84,7 +84,10 @@ void DuelMenuBehavior::Start() {
       {"SetsPlusBackground", &DuelMenuBehavior::IncrementSets},
       {"ConfirmBackground", &DuelMenuBehavior::Confirm},
   }};
-  for (const auto& [name, op] : bindings) BindButton(scene, name, [this, op] { (this->*op)(); });
+  for (const auto& binding : bindings) {
+    const auto op = binding.second;  // a plain copy: not every compiler captures a structured binding
+    BindButton(scene, binding.first, [this, op] { (this->*op)(); });
+  }
 
   ShowNumbers();
 
