@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "RenderTestWorld.h"
@@ -101,6 +102,40 @@ TEST(SdlRenderBackend, TintMultipliesAndLaterLayersCover) {
   uint32_t tl = w.Quarters({0, 0})[0];  // half red over black
   EXPECT_NEAR(static_cast<int>((tl >> 16) & 0xff), 128, 2);
   EXPECT_EQ(tl & 0xffff, 0u);
+}
+
+// Drawn again, a stretched, tinted, flipped picture cut by the screen's edge comes from a copy
+// made for it; the copy must give the frame the direct drawing gave.
+TEST(SdlRenderBackend, APictureDrawnAgainLooksAsItDidTheFirstTime) {
+  SdlWorld w;
+  auto* wide = w.Sprite("Wide", "Samples/Quadrants", {2.2f, 1.0f});
+  wide->Object().SetLocalScale({2.37f, 1.61f, 1});
+  wide->Tint = {1, 0.6f, 0.8f, 0.7f};
+  wide->FlipX = true;
+  auto* tall = w.Sprite("Tall", "Samples/Quadrants", {-0.5f, -4.2f});
+  tall->Object().SetLocalScale({0.73f, 3.3f, 1});
+  auto grab = [&] {
+    std::vector<uint32_t> px;
+    for (int y = 0; y < 960; y += 3)
+      for (int x = 0; x < 540; x += 3) px.push_back(w.sdl->PixelAt(x, y));
+    return px;
+  };
+  w.render->Draw(*w.scene);
+  const std::vector<uint32_t> first = grab();
+  for (int frame = 0; frame < 3; ++frame) w.render->Draw(*w.scene);
+  const std::vector<uint32_t> later = grab();
+  ASSERT_EQ(first.size(), later.size());
+  size_t differ = 0;
+  // blending a tint baked into the copy may round a colour by one; a pixel's row or column at
+  // a cut edge may round the other way; nothing more
+  auto near = [](uint32_t a, uint32_t b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 2) return false;
+    return true;
+  };
+  for (size_t i = 0; i < first.size(); ++i) differ += !near(first[i], later[i]);
+  EXPECT_LE(differ, first.size() / 200) << differ << " of " << first.size() << " pixels differ";
+  EXPECT_NE(std::set<uint32_t>(later.begin(), later.end()).size(), 1u) << "nothing was drawn";
 }
 
 TEST(SdlRenderBackend, SavePngWritesTheFrame) {

@@ -164,11 +164,23 @@ bool ClipToOutput(SDL_Rect& src, SDL_FRect& dst, int flip, int width, int height
 
 }  // namespace
 
+void SdlRenderBackend::DropOldMarks() {
+  for (auto it = stretched_.begin(); it != stretched_.end();) {
+    if (!it->second.texture && frame_ - it->second.lastUsed > 2) {
+      it = stretched_.erase(it);
+      --marks_;
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SdlRenderBackend::DropStretched() {
   for (auto& [key, copy] : stretched_)
     if (copy.texture) SDL_DestroyTexture(copy.texture);
   stretched_.clear();
   stretchedPixels_ = 0;
+  marks_ = 0;
 }
 
 SDL_Texture* SdlRenderBackend::Stretched(int texture, const SquareQuad& sq, SDL_Rect& part) {
@@ -199,17 +211,32 @@ SDL_Texture* SdlRenderBackend::Stretched(int texture, const SquareQuad& sq, SDL_
   const uint32_t tint = (static_cast<uint32_t>(c.r) << 24) | (static_cast<uint32_t>(c.g) << 16) |
                         (static_cast<uint32_t>(c.b) << 8) | c.a;
   const StretchKey key{texture, from.x, from.y, from.w, from.h, cw, ch, sq.flip, tint};
+  // A copy is made the second time a part is drawn at a size and tint, in the next frame or
+  // the one after: a scene's first frame does not pay for them all at once, and a part whose
+  // size or tint changes every frame (a squash, a fade) is drawn directly.
   auto it = stretched_.find(key);
-  if (it != stretched_.end()) {
+  if (it != stretched_.end() && it->second.texture) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
+  if (it == stretched_.end() || frame_ - it->second.lastUsed > 2 || it->second.lastUsed == frame_) {
+    if (it == stretched_.end()) {
+      if (++marks_ > 4096) DropOldMarks();
+      stretched_[key] = {nullptr, frame_};
+    } else {
+      it->second.lastUsed = frame_;
+    }
+    return nullptr;
+  }
+  stretched_.erase(it);
+  --marks_;
   // make room: the copies unused the longest go first, never one of this frame
   const size_t pixels = static_cast<size_t>(cw) * static_cast<size_t>(ch);
-  while (stretchedPixels_ + pixels > kStretchedPixelBudget && !stretched_.empty()) {
-    auto oldest = std::min_element(stretched_.begin(), stretched_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-    if (oldest->second.lastUsed == frame_) return nullptr;
+  while (stretchedPixels_ + pixels > kStretchedPixelBudget) {
+    auto oldest = stretched_.end();
+    for (auto c = stretched_.begin(); c != stretched_.end(); ++c)
+      if (c->second.texture && (oldest == stretched_.end() || c->second.lastUsed < oldest->second.lastUsed)) oldest = c;
+    if (oldest == stretched_.end() || oldest->second.lastUsed == frame_) return nullptr;
     int ow = 0, oh = 0;
     SDL_QueryTexture(oldest->second.texture, nullptr, nullptr, &ow, &oh);
     stretchedPixels_ -= static_cast<size_t>(ow) * static_cast<size_t>(oh);

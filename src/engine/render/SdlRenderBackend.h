@@ -62,6 +62,7 @@ class SdlRenderBackend : public RenderBackend {
   // the software renderer blends a stretched or tinted copy through its slowest path.
   SDL_Texture* Stretched(int texture, const SquareQuad& sq, SDL_Rect& part);
   void DropStretched();
+  void DropOldMarks();  // parts seen once and not again
   SdlRenderBackend() = default;
   void UpdateSize();
   SDL_Window* window_ = nullptr;
@@ -78,12 +79,13 @@ class SdlRenderBackend : public RenderBackend {
   // texture, source x, y, w, h, drawn w, h, flip, tint -> the copy and when it was last used
   using StretchKey = std::tuple<int, int, int, int, int, int, int, int, uint32_t>;
   struct StretchedCopy {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // none yet: a part seen once
     uint64_t lastUsed = 0;
   };
   std::map<StretchKey, StretchedCopy> stretched_;
   uint64_t frame_ = 0;
   size_t stretchedPixels_ = 0;
+  size_t marks_ = 0;  // entries without a copy yet
 };
 
 }  // namespace engine
