@@ -32,13 +32,6 @@ game::GameManagerBehavior& Manager(TestGame& game) { return *game.Get<game::Game
 
 double TimeScale(TestGame& game) { return game.Svc().clock->TimeScale(); }
 
-void BackKey(TestGame& game) {
-  game.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackDown));
-  game.Run(1);
-  game.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackUp));
-  game.Run(1);
-}
-
 // The court's window: 4 units across 540 pixels.
 struct Pixel {
   float x, y;
@@ -74,7 +67,7 @@ TEST(Pause, BackKeyOpensAndClosesThePopup) {
   game.Load("Map01");
   game.Run(3);
   auto& gm = Manager(game);
-  BackKey(game);
+  game.BackKey();
   EXPECT_TRUE(gm.IsPaused);
   EXPECT_EQ(TimeScale(game), 0.0);
   ASSERT_NE(game.Find("PopupPause"), nullptr);
@@ -83,7 +76,7 @@ TEST(Pause, BackKeyOpensAndClosesThePopup) {
   EXPECT_EQ(Label(game, "Set02Text"), "SETS: 00/00");
   // player two's counts read from the top
   EXPECT_EQ(game.Find("Score02Text")->LocalEuler().z, 180.0f);
-  BackKey(game);
+  game.BackKey();
   EXPECT_FALSE(gm.IsPaused);
   EXPECT_EQ(TimeScale(game), 1.0);
   EXPECT_EQ(game.Find("PopupPause"), nullptr);
@@ -96,7 +89,7 @@ TEST(Pause, ResumeAndATapBesideThePanelCloseIt) {
     TestGame game(Match({}));
     game.Load("Map01");
     game.Run(3);
-    BackKey(game);
+    game.BackKey();
     ASSERT_TRUE(Manager(game).IsPaused);
     Tap(game, std::string(where) == "beside" ? PixelAt(-1.9f, 3.2f) : PixelOf(game, where));
     EXPECT_FALSE(Manager(game).IsPaused);
@@ -110,7 +103,7 @@ TEST(Pause, APressedPopupButtonSpringsBackWhileTimeStandsStill) {
   TestGame game(Match({}));
   game.Load("Map01");
   game.Run(3);
-  BackKey(game);
+  game.BackKey();
   const Pixel p = PixelOf(game, "Button03Background");
   game.input.queue.push_back(engine::InputEvent::TouchDown(5, p.x, p.y));  // held, not let go
   game.Run(1);
@@ -130,7 +123,7 @@ TEST(Pause, BackKeyAfterTheMatchEndDoesNothing) {
   auto& gm = Manager(game);
   for (int guard = 0; !gm.GameEnded() && guard < 600; ++guard) game.Run(1);
   ASSERT_TRUE(gm.GameEnded());
-  BackKey(game);
+  game.BackKey();
   EXPECT_FALSE(gm.IsPaused);
   EXPECT_EQ(TimeScale(game), 1.0);
   EXPECT_EQ(game.Find("PopupPause"), nullptr);
@@ -158,7 +151,7 @@ TEST(Pause, SecondButtonLeadsBackByMode) {
     // a match under way, as the record has it after some points
     const int inProgress = game.Store().GetInt("GameInProgress", 0);
     game.Store().SetInt("GameInProgressScoreP1", 7);
-    BackKey(game);
+    game.BackKey();
     EXPECT_EQ(Label(game, "Button02Text"), c.label);
     Tap(game, PixelOf(game, "Button02Background"));
     EXPECT_EQ(game.Scene().ActiveSceneName(), c.scene);
@@ -173,7 +166,7 @@ TEST(Pause, TutorialHasNoMenuToGoBackTo) {
   game.Load("Map01");
   Manager(game).IsHowToPlay = true;  // the tutorial court is this court with the flag on
   game.Run(3);
-  BackKey(game);
+  game.BackKey();
   engine::SceneObject* back = game.Find("Button02Background");
   ASSERT_NE(back, nullptr);
   EXPECT_FALSE(game::HasEnabledCollider(*back));
@@ -189,7 +182,7 @@ TEST(Pause, TitleButtonKeepsTheSavedMatch) {
   game.Load("Map01");
   game.Run(3);
   game.Store().SetInt("GameInProgressSetP2", 1);
-  BackKey(game);
+  game.BackKey();
   Tap(game, PixelOf(game, "Button03Background"));
   EXPECT_EQ(game.Store().GetInt("GameInProgress", 0), 1);
   EXPECT_EQ(game.Store().GetInt("GameInProgressSetP2", 0), 1);
@@ -209,7 +202,7 @@ TEST(Pause, KeysPickAPopupButton) {
   TestGame game(Match({}));
   game.Load("Map01");
   game.Run(3);
-  BackKey(game);
+  game.BackKey();
   for (const char* key : {"MenuDown", "MenuDown", "MenuPress"}) {
     game.Press(key);
     game.Run(1);
@@ -236,7 +229,7 @@ TEST(Pause, TheMatchStandsStill) {
   game.Run(1);
   game.Release("ThrowP1");
   ASSERT_TRUE(p1->IsInvoking("ThrowBallAfterDelay"));
-  BackKey(game);
+  game.BackKey();
   ASSERT_TRUE(Manager(game).IsPaused);
   const double time = game.Time();
   const float x = game.Find("PlayerOne")->Position().x;
@@ -248,15 +241,15 @@ TEST(Pause, TheMatchStandsStill) {
   EXPECT_EQ(flight->IsThrownBy, game::CurrentPlayer::None) << "the throw waits for the match";
   EXPECT_EQ(game.Find("PlayerOne")->Position().x, x);
 
-  BackKey(game);
+  game.BackKey();
   game.RunSeconds(0.2);
   EXPECT_EQ(flight->IsThrownBy, game::CurrentPlayer::PlayerOne) << "the throw goes once the match runs again";
-  BackKey(game);
+  game.BackKey();
   const engine::Vec3 at = disc->Position();
   game.Run(30);
   EXPECT_EQ(disc->Position().x, at.x);
   EXPECT_EQ(disc->Position().y, at.y);
-  BackKey(game);
+  game.BackKey();
   game.Run(2);
   EXPECT_NE(disc->Position().y, at.y) << "and flies on";
 }

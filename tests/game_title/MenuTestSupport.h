@@ -44,12 +44,7 @@ inline bool Tap(TestGame& game, const std::string& name) {
   return true;
 }
 
-inline void Back(TestGame& game) {
-  game.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackDown));
-  game.Run(1);
-  game.input.queue.push_back(engine::InputEvent::Of(engine::InputEventKind::BackUp));
-  game.Run(1);
-}
+inline void Back(TestGame& game) { game.BackKey(); }
 
 // A menu key pressed and let go; a press taps on the frame after.
 inline void Key(TestGame& game, const std::string& button) {

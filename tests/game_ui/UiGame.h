@@ -20,6 +20,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "game/GameComponents.h"
+#include "support/TestGame.h"
 
 namespace ui_test {
 
@@ -52,17 +53,6 @@ inline std::string FixtureContent() {
   static const FixtureFolder folder;
   return folder.dir.string();
 }
-
-class Pushed : public engine::InputSource {
- public:
-  std::vector<engine::InputEvent> queue;
-
- protected:
-  void Feed(long, engine::InputState& state) override {
-    for (auto& e : queue) state.Apply(e);
-    queue.clear();
-  }
-};
 
 class UiGame {
  public:
@@ -153,7 +143,7 @@ class UiGame {
     return n;
   }
 
-  Pushed input;
+  testing_support::PushedInput input;
   std::vector<std::string> log;
 
  private:
