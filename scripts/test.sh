@@ -9,6 +9,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan; flags+=(-DDD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+# as many jobs as the machine may really use: a container's CPU quota can be far below nproc
+jobs=$(nproc)
+if read -r quota period 2>/dev/null < /sys/fs/cgroup/cpu.max && [ "$quota" != max ]; then
+  jobs=$(( (quota + period - 1) / period )); [ "$jobs" -ge 1 ] || jobs=1
+fi
+cmake --build "$dir" -j"$jobs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300

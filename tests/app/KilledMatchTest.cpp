@@ -77,7 +77,7 @@ Saved StoppedAt(const fs::path& dataDir, int seed, int frames) {
 TEST(KilledMatch, AStopRightAfterASetsLastPointResumesIntoTheSameSet) {
   const fs::path dir = fs::temp_directory_path() / ("dd-set-stop-" + std::to_string(getpid()));
   fs::remove_all(dir);
-  fs::create_directories(dir);
+  program_test::ShareSpriteCache(dir);
   const int seed = 7;
   auto pastFirstSetPoint = [](const Saved& s) {
     return std::max(s.score1, s.score2) >= kMaxScore || s.sets1 + s.sets2 > 0;
@@ -110,15 +110,21 @@ TEST_P(KilledMatches, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesI
   const fs::path dir =
       fs::temp_directory_path() / ("dd-killed-" + std::to_string(getpid()) + "-" + std::to_string(chain));
   fs::remove_all(dir);
-  fs::create_directories(dir);
+  program_test::ShareSpriteCache(dir);
   std::mt19937 random(11 + static_cast<unsigned>(chain));
+  // kills land anywhere in a match's run time, however fast this machine plays one
+  const auto before = std::chrono::steady_clock::now();
+  ASSERT_EQ(program_test::RunProgram(MatchArgs(dir, 100 + 10 * chain) + " --frames 100000000 --until-match-end").code, 0);
+  const int wholeMatchMs = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - before).count());
+  ForgetStore(dir);
   bool started = false, ended = false;
   int kills = 0;
   for (int round = 0; round < 10 && !ended; ++round) {
     const int seed = 100 + 10 * chain + round;
     program_test::Child child =
         program_test::StartProgram(MatchArgs(dir, seed) + " --frames 100000000 --until-match-end");
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 400)(random)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, std::max(40, wholeMatchMs))(random)));
     kill(child.pid, SIGKILL);
     const program_test::Result r = program_test::WaitProgram(child, 30);
     if (r.code == 0) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace program_test {
@@ -81,6 +82,15 @@ inline Result WaitProgram(Child& child, double timeoutSeconds) {
   waitpid(child.pid, &status, 0);
   if (!timedOut) r.code = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
   return r;
+}
+
+// Lets a child's data folder use the pictures the test build made once before any test ran
+// (the "SpriteCache" fixture), so that a suite of programs does not rasterise every picture
+// again in each of them. Tests of a cold start leave it out.
+inline void ShareSpriteCache(const std::filesystem::path& dataDir) {
+  std::filesystem::create_directories(dataDir);
+  std::error_code ec;
+  std::filesystem::create_directory_symlink(DD_SHARED_SPRITE_CACHE, dataDir / "sprite-cache", ec);
 }
 
 }  // namespace program_test

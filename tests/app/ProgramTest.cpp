@@ -25,7 +25,7 @@ class Program : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("dd-program-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    program_test::ShareSpriteCache(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Data() const { return " --data-dir " + dir_.string(); }
@@ -152,13 +152,16 @@ TEST_F(Program, StopsOnTermAndIntAtAnyMoment) {
   }
   {
     SCOPED_TRACE("SIGTERM while frames run");
+    fs::remove_all(data);
+    program_test::ShareSpriteCache(data);
     // a touch in the first frame: its line in the recording shows that frames are running
     const fs::path script = dir_ / "touch.txt", recording = dir_ / "recorded.txt";
     std::ofstream(script) << "0 touch 0 down 10 10\n";
     program_test::Child child = program_test::StartProgram(args + " --input " + script.string() + " --record " +
                                                             recording.string());
     bool running = false;
-    for (int i = 0; i < 1200 && !running; ++i) {
+    // bounded by the test's own time limit only: a busy machine may start slowly
+    for (int i = 0; i < 4000 && !running; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       std::ifstream in(recording);
       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -167,7 +170,7 @@ TEST_F(Program, StopsOnTermAndIntAtAnyMoment) {
     if (!running) {
       kill(child.pid, SIGKILL);
       program_test::WaitProgram(child, 5);
-      FAIL() << "no frame ran within a minute";
+      FAIL() << "no frame ran within 200 seconds";
     }
     kill(child.pid, SIGTERM);
     Result r = program_test::WaitProgram(child, 20);

@@ -17,7 +17,7 @@ using testing_support::IntentRun;
 using testing_support::PlayIntents;
 using Wish = CharacterIntent::Wish;
 
-const std::string kCache = std::string(DD_BINARY_DIR) + "/test-sprite-cache";
+const std::string kCache = std::string(DD_SHARED_SPRITE_CACHE);
 
 int FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
   for (size_t i = 0; i < a.size() && i < b.size(); ++i)

@@ -75,7 +75,7 @@ class DrawnGame {
   DrawnGame(int width, int height) {
     engine::EngineConfig config;
     config.contentDir = DD_CONTENT_DIR_TEST;
-    config.cacheDir = std::string(DD_BINARY_DIR) + "/test-sprite-cache";
+    config.cacheDir = std::string(DD_SHARED_SPRITE_CACHE);
     config.width = width;
     config.height = height;
     config.log = [](const std::string&) {};

@@ -20,7 +20,7 @@ struct RenderTestWorld {
     // the pictures rasterised once for the whole build, as the game tests share them
     render = engine::RenderSystem::Load(DD_CONTENT_DIR_TEST, std::move(backend),
                                         [this](const std::string& s) { logged.push_back(s); },
-                                        std::string(DD_BINARY_DIR) + "/test-sprite-cache");
+                                        std::string(DD_SHARED_SPRITE_CACHE));
     svc.render = render.get();
     scene = std::make_unique<engine::Scene>(svc);
     svc.scene = scene.get();
