@@ -138,61 +138,6 @@ TEST(SdlRenderBackend, APictureDrawnAgainLooksAsItDidTheFirstTime) {
   EXPECT_NE(std::set<uint32_t>(later.begin(), later.end()).size(), 1u) << "nothing was drawn";
 }
 
-// A sharp picture of flat rows is drawn as bands only where it has colour. It must look as the
-// same rows drawn the ordinary way (a twin with one pixel off by one shade, which is not stripes):
-// stretched, tinted, upside down, and cut by the screen's top edge.
-TEST(SdlRenderBackend, StripesLookAsTheOrdinaryDrawingOfTheSameRows) {
-  const uint32_t rows[] = {0xa00000ff, 0, 0, 0xffff0000, 0, 0x5000ff00, 0xa00000ff, 0};  // RGBA, a byte each
-  auto picture = [&](bool twin) {
-    Image img(8, 8);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        for (int c = 0; c < 4; ++c) img.At(x, y)[c] = static_cast<uint8_t>(rows[y] >> (8 * c));
-    if (twin) img.At(3, 3)[0] = 1;
-    return img;
-  };
-  struct Case {
-    const char* what;
-    float top;
-    bool upsideDown;
-  };
-  for (const Case& c : {Case{"stretched and tinted", 100, false}, Case{"upside down", 100, true},
-                        Case{"cut by the top edge", -57, false}}) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::vector<uint32_t>> frames;
-    for (bool twin : {false, true}) {
-      std::string error;
-      SdlRenderBackend::Options o;
-      o.headless = true;
-      auto b = SdlRenderBackend::Create(o, &error);
-      ASSERT_TRUE(b) << error;
-      const int tex = b->CreateTexture(picture(twin), true);
-      const float x0 = 37, x1 = 437, y0 = c.top, y1 = c.top + 8 * 23;  // 23 output rows a picture row
-      const float v0 = c.upsideDown ? 1 : 0, v1 = 1 - v0;
-      auto corner = [&](float x, float y, float u, float v) { return RenderVertex{x, y, u, v, 255, 200, 120, 160}; };
-      const RenderVertex a = corner(x0, y0, 0, v0), bb = corner(x1, y0, 1, v0), cc = corner(x1, y1, 1, v1),
-                         d = corner(x0, y1, 0, v1);
-      b->BeginFrame({0.9f, 0.8f, 0.7f, 1});
-      b->DrawTriangles(tex, {a, bb, cc, a, cc, d});
-      b->EndFrame();
-      std::vector<uint32_t> px;
-      for (int y = 0; y < 300; ++y)
-        for (int x = 20; x < 460; x += 7) px.push_back(b->PixelAt(x, y));
-      frames.push_back(px);
-    }
-    size_t differ = 0;
-    for (size_t i = 0; i < frames[0].size(); ++i)
-      for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((frames[0][i] >> shift) & 0xff) - static_cast<int>((frames[1][i] >> shift) & 0xff)) > 2) {
-          ++differ;
-          break;
-        }
-    // a band's edge may land one output row apart; nothing more
-    EXPECT_LE(differ, frames[0].size() / 40) << differ << " of " << frames[0].size();
-    EXPECT_GT(std::set<uint32_t>(frames[0].begin(), frames[0].end()).size(), 3u) << "the bands were drawn";
-  }
-}
-
 TEST(SdlRenderBackend, SavePngWritesTheFrame) {
   SdlWorld w;
   auto* shapes = w.Sprite("Shapes", "Samples/Shapes", {0, 2.5f});

@@ -65,27 +65,6 @@ void SdlRenderBackend::UpdateSize() {
   }
 }
 
-namespace {
-// Each row's colour when every row is one colour and there are only a few (stripes, not a
-// gradient, whose bands smoothed by the stretch would show as steps); empty otherwise.
-std::vector<uint32_t> RowColours(const Image& image) {
-  constexpr size_t kMostColours = 4;
-  std::vector<uint32_t> rows(static_cast<size_t>(image.height));
-  std::vector<uint32_t> colours;
-  const auto* px = reinterpret_cast<const uint32_t*>(image.rgba.data());
-  for (int y = 0; y < image.height; ++y) {
-    const uint32_t* row = px + static_cast<size_t>(y) * static_cast<size_t>(image.width);
-    if (!std::all_of(row, row + image.width, [&](uint32_t p) { return p == row[0]; })) return {};
-    rows[static_cast<size_t>(y)] = row[0];
-    if (std::find(colours.begin(), colours.end(), row[0]) == colours.end()) {
-      colours.push_back(row[0]);
-      if (colours.size() > kMostColours) return {};
-    }
-  }
-  return rows;
-}
-}  // namespace
-
 int SdlRenderBackend::CreateTexture(const Image& image, bool nearest) {
   if (image.width <= 0 || image.height <= 0) return -1;
   // textures share the target's pixel format: blits then need no conversion per pixel
@@ -100,8 +79,6 @@ int SdlRenderBackend::CreateTexture(const Image& image, bool nearest) {
   bool opaque = true;
   for (size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
   opaque_.push_back(opaque);
-  // only sharp pictures: a smoothed stretch would soften the edges the bands draw hard
-  stripes_.push_back(opaque || !nearest ? std::vector<uint32_t>{} : RowColours(image));
   SDL_SetTextureScaleMode(t, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   textures_.push_back(t);
   return static_cast<int>(textures_.size()) - 1;
@@ -316,11 +293,6 @@ void SdlRenderBackend::DrawTriangles(int texture, const std::vector<RenderVertex
         i += 6;
         continue;
       }
-      if (!stripes_[static_cast<size_t>(texture)].empty()) {
-        DrawStripes(texture, sq);
-        i += 6;
-        continue;
-      }
       // an opaque picture drawn at full alpha is a plain copy, without blending
       const bool copy = opaque_[static_cast<size_t>(texture)] && sq.colour.a == 255;
       SDL_Texture* drawn = tex;
@@ -353,38 +325,6 @@ void SdlRenderBackend::DrawTriangles(int texture, const std::vector<RenderVertex
     ++i;
   }
   flush();
-}
-
-void SdlRenderBackend::DrawStripes(int texture, const SquareQuad& sq) {
-  const std::vector<uint32_t>& rows = stripes_[static_cast<size_t>(texture)];
-  const float rowHeight = sq.dst.h / static_cast<float>(sq.src.h);
-  const bool upsideDown = (sq.flip & SDL_FLIP_VERTICAL) != 0;
-  auto rowAt = [&](int k) {  // the picture's row drawn k rows from the top
-    const int r = upsideDown ? sq.src.y + sq.src.h - 1 - k : sq.src.y + k;
-    return rows[static_cast<size_t>(std::clamp(r, 0, static_cast<int>(rows.size()) - 1))];
-  };
-  // bands never overlap, so each colour's go in one call
-  std::vector<std::pair<uint32_t, std::vector<SDL_FRect>>> bands;
-  for (int k = 0; k < sq.src.h;) {
-    const uint32_t rgba = rowAt(k);
-    int end = k + 1;
-    while (end < sq.src.h && rowAt(end) == rgba) ++end;
-    const float top = std::round(sq.dst.y + static_cast<float>(k) * rowHeight);
-    const float bottom = std::round(sq.dst.y + static_cast<float>(end) * rowHeight);
-    k = end;
-    if ((rgba >> 24) == 0 || bottom <= top) continue;
-    auto it = std::find_if(bands.begin(), bands.end(), [&](const auto& b) { return b.first == rgba; });
-    if (it == bands.end()) it = bands.insert(bands.end(), {rgba, {}});
-    it->second.push_back({sq.dst.x, top, sq.dst.w, bottom - top});
-  }
-  const RenderVertex& tint = sq.colour;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const auto& [rgba, rects] : bands) {
-    auto channel = [&](int shift, uint8_t by) { return static_cast<Uint8>(((rgba >> shift) & 0xff) * by / 255); };
-    SDL_SetRenderDrawColor(renderer_, channel(0, tint.r), channel(8, tint.g), channel(16, tint.b), channel(24, tint.a));
-    SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
-  }
-  ++drawCalls_;
 }
 
 void SdlRenderBackend::EndFrame() {

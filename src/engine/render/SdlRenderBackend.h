@@ -62,9 +62,6 @@ class SdlRenderBackend : public RenderBackend {
   // the software renderer blends a stretched or tinted copy through its slowest path.
   SDL_Texture* Stretched(int texture, const SquareQuad& sq, SDL_Rect& part);
   void DropStretched();
-  // A picture made of flat rows (scan lines, bands) is drawn as filled rectangles, only where
-  // a row has colour: blending its clear rows cost as much as blending the whole screen.
-  void DrawStripes(int texture, const SquareQuad& sq);
   void DropOldMarks();  // parts seen once and not again
   SdlRenderBackend() = default;
   void UpdateSize();
@@ -78,7 +75,6 @@ class SdlRenderBackend : public RenderBackend {
   int width_ = 0, height_ = 0;
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;  // by texture: every pixel fully opaque
-  std::vector<std::vector<uint32_t>> stripes_;  // by texture: each row's one RGBA colour, or empty
   std::vector<char> scratch_;  // SDL vertices of one call
   // texture, source x, y, w, h, drawn w, h, flip, tint -> the copy and when it was last used
   using StretchKey = std::tuple<int, int, int, int, int, int, int, int, uint32_t>;
