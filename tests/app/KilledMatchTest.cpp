@@ -112,7 +112,8 @@ TEST_P(KilledMatches, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesI
   fs::remove_all(dir);
   program_test::ShareSpriteCache(dir);
   std::mt19937 random(11 + static_cast<unsigned>(chain));
-  // kills land anywhere in a match's run time, however fast this machine plays one
+  // kills land in the first half of a match's run time (matches of other seeds may be shorter),
+  // however fast this machine plays one
   const auto before = std::chrono::steady_clock::now();
   ASSERT_EQ(program_test::RunProgram(MatchArgs(dir, 100 + 10 * chain) + " --frames 100000000 --until-match-end").code, 0);
   const int wholeMatchMs = static_cast<int>(
@@ -124,7 +125,7 @@ TEST_P(KilledMatches, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesI
     const int seed = 100 + 10 * chain + round;
     program_test::Child child =
         program_test::StartProgram(MatchArgs(dir, seed) + " --frames 100000000 --until-match-end");
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, std::max(40, wholeMatchMs))(random)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, std::max(40, wholeMatchMs / 2))(random)));
     kill(child.pid, SIGKILL);
     const program_test::Result r = program_test::WaitProgram(child, 30);
     if (r.code == 0) {

@@ -1,6 +1,8 @@
 #include "game/match/rules/DuelRules.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/store/SettingsStore.h"
 #include "game/match/GameManagerBehavior.h"
@@ -49,7 +51,17 @@ void DuelRules::Begin(GameManagerBehavior& match, bool resumed) {
     return;
   }
   if (match.IsHowToPlay) return;  // the tutorial serves when its steps say so
-  StoreInt(svc, keys::GameInProgress, 1);
+  // A new match writes its whole record at once: counts left by an earlier match, or a flag
+  // without a server, would otherwise be what a stop in its first moments resumes.
+  if (svc.store) {
+    std::vector<std::pair<std::string, engine::SettingsStore::Value>> fresh = {
+        {keys::GameInProgress, 1},    {keys::GameInProgressScoreP1, 0}, {keys::GameInProgressScoreP2, 0},
+        {keys::GameInProgressSetP1, 0}, {keys::GameInProgressSetP2, 0},
+        {keys::GameInProgressServingPlayerName, match.ServingPlayerName()}};
+    for (int side = 1; side <= 2; ++side)
+      for (int goal = 1; goal <= 3; ++goal) fresh.emplace_back(keys::FrozenGoalKey(goal, side), 0);
+    svc.store->SetValues(fresh);
+  }
   match.PlaceBall();
 }
 
