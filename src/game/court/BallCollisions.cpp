@@ -195,10 +195,14 @@ void BallBehavior::HitFrozenGoal(engine::SceneObject& other) {
 }
 
 void BallBehavior::HitTarget(const engine::Collision& collision) {
+  if (_reported) return;
+  _reported = true;
   CollideElement(ContactPoint(collision), true);
-  // Until the target challenge keeps its own count the controller hears of a point worth
-  // nothing, which serves the next disc.
-  EndPoint(IsThrownBy, 0);
+  // the decoy leaves targets alone: it only goes, as it does wherever it ends
+  if (!Object().CompareTag("DiscShadow"))
+    if (MatchHost* host = _gameManager.Get(GetScene())) host->NewBallChallenge(false);
+  ClearWorldGravity();
+  GetScene().Destroy(&Object());
 }
 
 engine::Vec2 BallBehavior::ContactPoint(const engine::Collision& collision) const {

@@ -55,9 +55,12 @@ engine::MusicSource* GameManagerBehavior::StageMusic() const { return Object().G
 void GameManagerBehavior::ReadSettings() {
   const engine::Services& svc = Svc();
   _settings.mode = ReadGameMode(svc);
-  _settings.opponent = ReadOpponent(svc);
+  _settings.opponent = OpponentForMode(svc, _settings.mode, ReadOpponent(svc));
   _settings.bounce = ReadBounce(svc);
   _settings.selectedMap = ReadSelectedMap(svc, IsHowToPlay ? 1 : CourtOfScene(GetScene().ActiveSceneName()));
+  const bool challenge =
+      _settings.mode == GameMode::Target || _settings.mode == GameMode::Catch || _settings.mode == GameMode::Breakout;
+  if (challenge) _challengeLevel = ReadChallengeLevel(svc);
 }
 
 void GameManagerBehavior::Start() {

@@ -40,6 +40,13 @@ class MatchHost {
   virtual float SideLimit() const = 0;
   virtual bool InTutorial() const = 0;
   virtual const MatchSettings& Settings() const = 0;
+
+  // The challenges' pieces report to the match: a target hit (false) or missed (true), the
+  // next target, the next launch after a catch, the next wall of bricks. A duel ignores them.
+  virtual void NewBallChallenge(bool /*isGoal*/) {}
+  virtual void NewTarget() {}
+  virtual void NewLaunch() {}
+  virtual void NewBreakout() {}
 };
 
 // The match that runs this scene, found by its object's name; null for a court started
