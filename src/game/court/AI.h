@@ -47,6 +47,13 @@ class AI : public engine::ComponentOf<AI> {
   CharacterIntent* Wishes() const;
   void ResetThrowPossibility();
   void ResetCanRecenter();
+  // In a challenge nobody is across the net: the computer aims at what is to be hit and
+  // fetches its own discs when they come back.
+  bool InChallenge() const;
+  bool ComingBack(const engine::SceneObject& ball);
+  void ChallengeThrow();
+  float ChallengeAimFrom(engine::Vec2 from);
+  void WalkToShootingSpot();
 
   engine::SceneObject* Linked() const;
   PlayerBehavior* Character() const;
@@ -71,6 +78,10 @@ class AI : public engine::ComponentOf<AI> {
   float _canRecenterDelay = 0.75f;
   bool _isBackCourt = true;
   float _backCourtY = -1.805f;
+  GameMode _mode = GameMode::Duel;
+  int _level = 0;  // 0 easy, 1 normal, 2 hard, as last drawn
+  float _lastBallY = 0;  // the disc's height at the last turn, to tell it is on its way back
+  engine::ObjectId _lastBall;
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
   engine::Random _random;
   bool _started = false;
