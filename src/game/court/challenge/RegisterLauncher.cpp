@@ -4,6 +4,12 @@
 
 namespace game {
 
-void RegisterLauncher(engine::ComponentRegistry& r) { r.Register<LauncherBehavior>(); }
+void RegisterLauncher(engine::ComponentRegistry& r) {
+  r.Register<LauncherBehavior>()
+      .Enum("LiftDirection", &LauncherBehavior::LiftDirection, kDirectionNames)
+      .Field("_ballModel", &LauncherBehavior::_ballModel)
+      .Field("_throwAngle", &LauncherBehavior::_throwAngle)
+      .Field("_power", &LauncherBehavior::_power);
+}
 
 }  // namespace game
