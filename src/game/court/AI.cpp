@@ -155,11 +155,10 @@ void AI::Decide() {
 
   const CurrentPlayer thrower = disc->IsThrownBy;
   const float dy = std::fabs(Linked()->Position().y - ball->Position().y);
-  const bool back = InChallenge() && thrower == Player && ComingBack(*ball);
-  if (thrower == _rival || back || (thrower == Player && _checkSelfGoal && dy < kSelfGoalReach)) {
+  if (InChallenge()) {
+    DecideInChallenge(*ball, *disc);
+  } else if (thrower == _rival || (thrower == Player && _checkSelfGoal && dy < kSelfGoalReach)) {
     ActFromBallPosition();
-  } else if (_mode == GameMode::Target && disc->CurrentPlayer == Player && !p->HasTheDisc) {
-    WalkToShootingSpot();
   } else if ((thrower == Player || thrower == CurrentPlayer::None) && _canRecenter && !_isThrowing) {
     Recenter();
   } else {

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 #include "engine/time/Random.h"
+#include "game/court/ChallengeAim.h"
 #include "game/court/CharacterIntent.h"
 #include "game/state/Enums.h"
 
@@ -11,6 +13,7 @@ class SceneObject;
 
 namespace game {
 
+class BallBehavior;
 class PlayerBehavior;
 
 // The computer opponent of one character; off on the character templates, switched on by
@@ -50,9 +53,11 @@ class AI : public engine::ComponentOf<AI> {
   // In a challenge nobody is across the net: the computer aims at what is to be hit and
   // fetches its own discs when they come back.
   bool InChallenge() const;
-  bool ComingBack(const engine::SceneObject& ball);
+  void DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc);
+  void ChaseDisc(engine::Vec2 at, engine::Vec2 step);
   void ChallengeThrow();
-  float ChallengeAimFrom(engine::Vec2 from);
+  Flight FlightFrom(engine::Vec2 from) const;
+  ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
   void WalkToShootingSpot();
 
   engine::SceneObject* Linked() const;
@@ -80,7 +85,7 @@ class AI : public engine::ComponentOf<AI> {
   float _backCourtY = -1.805f;
   GameMode _mode = GameMode::Duel;
   int _level = 0;  // 0 easy, 1 normal, 2 hard, as last drawn
-  float _lastBallY = 0;  // the disc's height at the last turn, to tell it is on its way back
+  engine::Vec2 _lastBallAt;  // where the disc was at the last turn: its way since tells where it goes
   engine::ObjectId _lastBall;
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
   engine::Random _random;

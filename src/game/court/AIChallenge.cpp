@@ -2,10 +2,12 @@
 // never charges a super, and fetches its own disc when a brick or a wall sends it back.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "game/court/AI.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/ChallengeAim.h"
@@ -20,22 +22,34 @@ using Wish = CharacterIntent::Wish;
 
 namespace {
 
-constexpr float kDiscRadius = 0.1f;
 constexpr float kWallReach = 1.7f;   // the side walls' inner faces, less the disc's radius
 constexpr float kTopOfCourt = 2.7f;  // past the top goals' line
 constexpr float kSpotStep = 0.1f;    // shooting spots are tried this far apart
 constexpr float kHandAhead = 0.2f;   // a held disc sits this far in front of the character
+constexpr float kCatchWidth = 0.08f;  // near enough in x to wait for the disc
 
 // How often a side misses on purpose, by level: the chance of a drawn aim instead of the one
 // worked out.
 constexpr float kWildAim[] = {0.3f, 0.12f, 0.03f};
+// Whether a side plans lobs too, by level: the weakest only throws straight.
+constexpr bool kUsesLobs[] = {false, true, true};
+// How near (up the court) the disc must come before the side starts after it, by level; the
+// strongest reads it from the throw.
+constexpr float kChaseFrom[] = {1.5f, 2.5f, 9.0f};
 
+// A round post is tried as the square around it: near enough for something in the way.
 bool Box(const engine::SceneObject& o, bool wanted, AimBox& out) {
-  const auto* box = o.Get<engine::BoxCollider2D>();
-  if (!box || !HasEnabledCollider(o)) return false;
+  if (!HasEnabledCollider(o)) return false;
   const engine::Vec3 at = o.Position(), scale = o.LossyScale();
+  engine::Vec2 size;
+  if (const auto* box = o.Get<engine::BoxCollider2D>())
+    size = {box->Size.x * scale.x, box->Size.y * scale.y};
+  else if (const auto* post = o.Get<engine::CircleCollider2D>())
+    size = {2 * post->Radius * scale.x, 2 * post->Radius * scale.x};
+  else
+    return false;
   out.centre = at.xy();
-  out.half = {std::fabs(box->Size.x * scale.x) / 2 + kDiscRadius, std::fabs(box->Size.y * scale.y) / 2 + kDiscRadius};
+  out.half = {std::fabs(size.x) / 2, std::fabs(size.y) / 2};
   out.wanted = wanted;
   return true;
 }
@@ -67,26 +81,75 @@ bool AI::InChallenge() const {
   return _mode == GameMode::Target || _mode == GameMode::Catch || _mode == GameMode::Breakout;
 }
 
-// Its own disc on the way down towards it again, off a brick or the walls at the top.
-bool AI::ComingBack(const engine::SceneObject& ball) {
-  const float y = ball.Position().y;
-  const bool same = ball.Id() == _lastBall;
-  const bool falling = Player == CurrentPlayer::PlayerOne ? y < _lastBallY : y > _lastBallY;
+void AI::DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc) {
+  PlayerBehavior* p = Character();
+  if (!p) return;
+  const engine::Vec2 at = ball.Position().xy();
+  const engine::Vec2 step = ball.Id() == _lastBall ? at - _lastBallAt : engine::Vec2{};
   _lastBall = ball.Id();
-  _lastBallY = y;
-  return same && falling;
+  _lastBallAt = at;
+  const bool towards = Player == CurrentPlayer::PlayerOne ? step.y < 0 : step.y > 0;
+  if (disc.CurrentPlayer == CurrentPlayer::None && towards) {
+    ChaseDisc(at, step);
+  } else if (_mode == GameMode::Target && disc.CurrentPlayer == Player && !p->HasTheDisc) {
+    WalkToShootingSpot();
+  } else if (disc.CurrentPlayer == CurrentPlayer::None && _canRecenter && !_isThrowing) {
+    Recenter();
+  } else {
+    p->Intent.Add(Wish::Stop);
+  }
 }
 
-float AI::ChallengeAimFrom(engine::Vec2 from) {
+// Goes to where the disc will cross the character's line, bounces off the side walls included.
+void AI::ChaseDisc(engine::Vec2 at, engine::Vec2 step) {
+  PlayerBehavior* p = Character();
+  engine::SceneObject* self = Linked();
+  if (!p || !self || step.y == 0) return;
+  const engine::Vec2 own = self->Position().xy();
+  if (std::fabs(at.y - own.y) > kChaseFrom[_level]) {
+    p->Intent.Add(Wish::Stop);
+    return;
+  }
+  const float meet = PathX(at, step.x / step.y, own.y, kWallReach);
+  const float dx = meet - own.x;
+  if (std::fabs(dx) > p->DashDistance * 0.75f && _canDash) {
+    DashTo(dx < 0 ? game::Direction::Left : game::Direction::Right);
+  } else if (std::fabs(dx) > kCatchWidth) {
+    p->Intent.Add(dx < 0 ? Wish::WalkLeft : Wish::WalkRight);
+  } else {
+    p->Intent.Add(Wish::Stop);
+  }
+}
+
+Flight AI::FlightFrom(engine::Vec2 from) const {
+  Flight f;
+  f.from = from;
+  f.reach = kWallReach;
+  f.topY = kTopOfCourt;
+  if (const PlayerBehavior* p = Character()) {
+    float speed = 4.5f;
+    float pull = 10;
+    if (const BallBehavior* disc = LiveDisc(GetScene(), p->Ball)) {
+      speed = disc->Speed;
+      pull = disc->LiftPull(p->Power, false);
+    }
+    f.speed = speed + p->Power;
+    f.pull = pull;
+  }
+  return f;
+}
+
+ThrowChoice AI::ChallengeThrowFrom(engine::Vec2 from) {
+  if (Draw(0.0f, 1.0f) < kWildAim[_level]) return {kAims[Draw(0, 5)], Draw(0, 3) - 1};
+  const Flight flight = FlightFrom(from);
   const std::vector<AimBox> boxes = Boxes(GetScene(), _mode);
-  const std::vector<float> hits = AimsThatHit(from, boxes, kWallReach, kTopOfCourt);
-  if (Draw(0.0f, 1.0f) < kWildAim[_level]) return kAims[Draw(0, 5)];
-  if (!hits.empty()) return hits[static_cast<size_t>(Draw(0, static_cast<int>(hits.size())))];
+  const std::vector<ThrowChoice> hits = ThrowsThatHit(flight, boxes, kUsesLobs[_level]);
+  if (!hits.empty()) return hits.front();
   // nothing in reach: the nearest miss at the lowest thing still to hit
   const AimBox* lowest = nullptr;
   for (const AimBox& b : boxes)
     if (b.wanted && (!lowest || b.centre.y < lowest->centre.y)) lowest = &b;
-  return lowest ? NearestAim(from, *lowest, kWallReach) : kAims[Draw(0, 5)];
+  return {lowest ? NearestAim(flight, *lowest) : kAims[Draw(0, 5)], 0};
 }
 
 void AI::ChallengeThrow() {
@@ -95,10 +158,16 @@ void AI::ChallengeThrow() {
   if (!p || !self) return;
   engine::Vec2 from = self->Position().xy() + engine::Vec2{0, kHandAhead};
   if (BallBehavior* disc = LiveDisc(GetScene(), p->Ball)) from = disc->Object().Position().xy();
-  const float aim = ChallengeAimFrom(from);
-  const int steps = static_cast<int>(std::lround(aim * 2));
+  const ThrowChoice choice = ChallengeThrowFrom(from);
+  const int steps = static_cast<int>(std::lround(choice.aim * 2));
   for (int i = 0; i < std::abs(steps); ++i) p->Intent.Add(steps > 0 ? Wish::AimRight : Wish::AimLeft);
-  p->Intent.Add(Wish::Throw);
+  if (choice.lob == 0) {
+    p->Intent.Add(Wish::Throw);
+  } else {
+    p->Intent.Add(Wish::Lift);
+    // still holding the disc, a walk picks the side the lob pulls to
+    p->Intent.Add(choice.lob < 0 ? Wish::WalkLeft : Wish::WalkRight);
+  }
 }
 
 // While the served disc comes over, stand where one of the five aims reaches the target.
@@ -112,7 +181,7 @@ void AI::WalkToShootingSpot() {
   if (const MatchHost* host = FindMatchHost(GetScene())) limit = std::min(limit, host->SideLimit());
   float spot = own.x, bestDistance = 1e9f;
   for (float x = -limit; x <= limit + 1e-4f; x += kSpotStep)
-    if (!AimsThatHit({x, own.y + kHandAhead}, boxes, kWallReach, kTopOfCourt).empty() &&
+    if (!ThrowsThatHit(FlightFrom({x, own.y + kHandAhead}), boxes, kUsesLobs[_level]).empty() &&
         std::fabs(x - own.x) < bestDistance) {
       bestDistance = std::fabs(x - own.x);
       spot = x;

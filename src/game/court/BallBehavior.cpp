@@ -157,15 +157,10 @@ bool BallBehavior::TryCounterSuper(engine::Vec2 direction, game::CurrentPlayer t
   return true;
 }
 
+float BallBehavior::GravityScaleForPower(float power) { return power <= 0.76f ? 0.7f : power <= 1.26f ? 0.85f : 1.0f; }
+
 void BallBehavior::SetGravityScaleFromPower(float power) {
-  engine::RigidBody2D* body = Body();
-  if (!body) return;
-  if (power <= 0.76f)
-    body->SetGravityScale(0.7f);
-  else if (power <= 1.26f)
-    body->SetGravityScale(0.85f);
-  else
-    body->SetGravityScale(1.0f);
+  if (engine::RigidBody2D* body = Body()) body->SetGravityScale(GravityScaleForPower(power));
 }
 
 void BallBehavior::AddGravity(float multiplier) {

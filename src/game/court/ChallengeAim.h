@@ -5,28 +5,49 @@
 
 namespace game {
 
-// How the computer aims in a challenge, where nobody stands across the net: a straight throw
-// in aim a travels a units sideways per unit up the court and bounces off the side walls, so
-// its path can be followed ahead of time and tried against what is to be hit.
+// How the computer aims in a challenge, where nobody stands across the net. A throw's flight
+// can be worked out ahead: it leaves in aim a (a units sideways per unit up the court), bounces
+// off the side walls, and a lob is pulled sideways more and more once it is on its way, three
+// times harder after its first wall. The flight is tried against what is to be hit.
 struct AimBox {
   engine::Vec2 centre;
-  engine::Vec2 half;  // half the size, already grown by the disc's radius
-  bool wanted = true;  // false: something in the way (a bumper, the post of a goal)
+  engine::Vec2 half;   // half the size
+  bool wanted = true;  // false: something in the way (a bumper, a post)
 };
 
-// The x of the path at height y, folded back between the walls at -reach and reach.
-float PathX(engine::Vec2 from, float aim, float y, float reach);
-
-// The box the path of `aim` from `from` meets first on its way up to `topY`; -1 for none.
-int FirstBoxOnPath(engine::Vec2 from, float aim, const std::vector<AimBox>& boxes, float reach, float topY);
+// The disc's radius: the flight meets a box when the disc's edge touches it.
+inline constexpr float kAimDiscRadius = 0.1f;
 
 // The five aims, -1 to 1 in steps of a half.
 inline constexpr float kAims[] = {-1, -0.5f, 0, 0.5f, 1};
 
-// The aims whose path meets a wanted box before anything else.
-std::vector<float> AimsThatHit(engine::Vec2 from, const std::vector<AimBox>& boxes, float reach, float topY);
+struct ThrowChoice {
+  float aim = 0;
+  int lob = 0;  // 0 a straight throw; -1 a lob pulled left, 1 one pulled right
+};
 
-// The aim whose path passes nearest the centre of box `wanted` at its height, even when it misses.
-float NearestAim(engine::Vec2 from, const AimBox& wanted, float reach);
+struct Flight {
+  engine::Vec2 from;  // where the disc leaves the hand
+  float speed = 5.5f;  // of a straight throw in aim 0, before a lob's slowing
+  float pull = 8.5f;   // a lob's sideways pull before its first wall (x3 after)
+  float reach = 1.7f;  // the walls stop the disc's centre at -reach and reach
+  float topY = 2.7f;   // the flight is followed up to here
+};
+
+// Where a straight flight from `from` in aim a crosses height y, folded back between the walls.
+float PathX(engine::Vec2 from, float aim, float y, float reach);
+
+// The disc's centre along the flight, a few times a frame.
+std::vector<engine::Vec2> FlightPath(const Flight& flight, ThrowChoice choice);
+
+// The box the path meets first; -1 for none.
+int FirstBoxOnPath(const std::vector<engine::Vec2>& path, const std::vector<AimBox>& boxes);
+
+// The throws (lobs too when `lobs`) that meet a wanted box before anything else, the surest
+// first: the one that passes nearest the middle of what it hits.
+std::vector<ThrowChoice> ThrowsThatHit(const Flight& flight, const std::vector<AimBox>& boxes, bool lobs);
+
+// The straight aim that passes nearest the middle of `wanted`, even when it misses.
+float NearestAim(const Flight& flight, const AimBox& wanted);
 
 }  // namespace game

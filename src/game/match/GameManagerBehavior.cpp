@@ -180,10 +180,9 @@ engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, 
   if (auto* ai = character->Get<AI>()) {
     ai->Player = player;
     if (player == CurrentPlayer::PlayerTwo && _settings.opponent == Opponent::AI) ai->SetEnabled(true);
-    // a harness run can hand player one of a duel to the computer as well
+    // a harness run can hand player one of a duel or a challenge to the computer as well
     const ComputerForPlayerOne launch = ReadComputerForPlayerOne(Svc());
-    const bool duel = _settings.opponent == Opponent::Player || _settings.opponent == Opponent::AI;
-    if (player == CurrentPlayer::PlayerOne && duel && launch.on) {
+    if (player == CurrentPlayer::PlayerOne && _settings.opponent != Opponent::Wall && launch.on) {
       ai->DifficultyOverride = launch.level;
       ai->SetEnabled(true);
       // nobody plays that side: its buttons and keys go, as player two's do against the computer
