@@ -24,6 +24,16 @@ class LauncherBehavior : public engine::ComponentOf<LauncherBehavior> {
   float _throwAngle = 0;           // sideways part of the aim, -1 .. 1 in half steps
   float _power = 1.5f;             // added to the disc's own speed
 
+  // What one launch leaves to chance, in the order it is drawn: the side of the aim steps
+  // (0: leftwards), how many steps (0 to 2), a lob or not (0: straight) and, for a lob only,
+  // the side it curves to (0: left).
+  struct LaunchDraw {
+    int side = 0;
+    int steps = 0;
+    int lob = 0;
+    int curve = 0;
+  };
+
   void Start() override;
   // Makes a disc from `ball` and fires it after the launch animation.
   void Launch(const engine::TemplateRef& ball);
@@ -39,6 +49,9 @@ class LauncherBehavior : public engine::ComponentOf<LauncherBehavior> {
   void ResetStretch();
 
   MatchHost* GetGameManager();
+  LaunchDraw DrawLaunch() const;
+  // Makes the disc beside the court and aims it; its throw or lob follows a moment later.
+  void PrepareLaunch(const LaunchDraw& draw);
 
  private:
   void Release(bool isLifted);
