@@ -36,14 +36,16 @@ bool InBag(float x) {
   return false;
 }
 
-// A catch challenge on the first court, one frame in: the launcher stands aside and its first
-// launch is due at half a second.
+// A catch challenge, the first court unless told, one frame in: the launcher stands aside and
+// its first launch is due at half a second.
 class CatchCourt {
  public:
   explicit CatchCourt(int maxScore = 20, std::map<std::string, int> extra = {}) : game(Settings(maxScore, extra)) {
-    game.Load("Map01");
+    game.Load(Court());
     game.Run(1);
   }
+
+  std::string Court() { return "Map0" + std::to_string(game.Store().GetInt("SelectedMap", 1)); }
 
   game::GameManagerBehavior& Match() { return *game.Get<game::GameManagerBehavior>("$GameManager"); }
   engine::SceneObject& LauncherObject() { return *game.Scene().Live(Match().Launcher()); }
@@ -71,9 +73,10 @@ class CatchCourt {
       return Match().ChallengeScoreCount() != before;
     });
   }
-  // The flying disc put just above the middle bottom goal, on its way in.
+  // The flying disc put just above player one's first goal, on its way in.
   void SendDiscIntoPlayerOnesGoal() {
-    Disc()->Object().SetPosition({0, -2.25f, 0});
+    const engine::Vec3 goal = game.Find("GoalBot01")->Position();
+    Disc()->Object().SetPosition({goal.x, goal.y + 0.3f, 0});
     Disc()->Object().Get<engine::RigidBody2D>()->SetVelocity({0, -5});
   }
 
@@ -338,5 +341,33 @@ TEST(CatchProgress, TheCatchKeyRisesOnceAtMostPerRun) {
     EXPECT_EQ(court.game.Store().GetInt("Catch", -1), c.after);
   }
 }
+
+// Each court with its own obstacles and goals, the three levels spread over them: the
+// launches come, a catch counts, a lost disc comes again and the first goal ends the run.
+class CatchOnEveryCourt : public ::testing::TestWithParam<int> {};
+
+TEST_P(CatchOnEveryCourt, LaunchesCountsRelaunchesAndEnds) {
+  const int map = GetParam();
+  CatchCourt court(20, {{"SelectedMap", map}, {"CurrentChallengeDifficulty", 1 + (map - 1) % 3}});
+  ASSERT_EQ(court.game.Scene().ActiveSceneName(), court.Court());
+  ASSERT_TRUE(court.RunUntil([&] { return court.DiscFlies(); }));
+  EXPECT_TRUE(InBag(court.LauncherObject().Position().x));
+  ASSERT_TRUE(court.CatchTheDisc());
+  ASSERT_TRUE(court.RunUntil([&] { return court.DiscFlies(); }, 30));
+  court.Disc()->Object().SetPosition({0, -5.5f, 0});
+  court.game.Run(2);
+  EXPECT_EQ(court.Match().ChallengeScoreCount(), 1);
+  ASSERT_TRUE(court.RunUntil([&] { return court.DiscFlies(); }, 30));
+  court.SendDiscIntoPlayerOnesGoal();
+  ASSERT_TRUE(court.RunUntil([&] { return court.Match().GameEnded(); }, 30));
+  EXPECT_FALSE(court.Match().IsWinner());
+  court.game.RunSeconds(4.5);
+  EXPECT_EQ(court.game.Scene().ActiveSceneName(), court.Court());
+  EXPECT_EQ(court.Match().ChallengeScoreCount(), 0) << "the run starts over";
+  EXPECT_EQ(court.game.logLines, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Courts, CatchOnEveryCourt, ::testing::Range(1, 7),
+                         [](const auto& info) { return "Map0" + std::to_string(info.param); });
 
 }  // namespace
