@@ -10,7 +10,7 @@ namespace game {
 
 // The machine that fires discs at player one in the catch challenge: for each disc the match
 // asks for, it winds up, makes the disc beside the court, aims at random and a moment later
-// throws it straight or lobs it, always as player two.
+// sends it off, straight or lobbed, as if player two had thrown it.
 class LauncherBehavior : public engine::ComponentOf<LauncherBehavior> {
  public:
   static constexpr const char* kTypeName = "LauncherBehavior";
