@@ -204,6 +204,8 @@ TEST_P(ClearedWall, BringsTheNextWallOnceWhenTheLastBrickHasFaded) {
   EXPECT_NE(court.Wall()->Id(), firstWall);
   EXPECT_EQ(court.Match()->ChallengeScoreCount(), 1);
   EXPECT_EQ(court.game.Store().GetInt("CurrentBreakout", 0), 3);
+  // with one wall to clear, the first cleared wall opens level two
+  EXPECT_EQ(court.game.Store().GetInt("Breakout", 1), 2);
   // the second layout of the level, whole
   engine::SceneObject* layout = court.game.Scene().Instantiate("Prefabs/Breakout0102");
   EXPECT_EQ(court.Bricks().size(), layout->ChildCount());
