@@ -29,9 +29,9 @@ WALLS = {
     ]),
     (1, 2): ("an arrow pointing down at player one, a tougher brick at its tip", [
         ".......",
-        "1111111",
         ".11111.",
-        "..121..",
+        "..111..",
+        "...2...",
     ]),
     (1, 3): ("two corner towers and a post in the middle; the towers' far sides want a bank", [
         ".......",
@@ -46,7 +46,7 @@ WALLS = {
         ".22222.",
     ]),
     (2, 2): ("a shield pointing down with a soft heart: peel the hard rim first", [
-        "..333..",
+        ".33333.",
         ".32123.",
         "..323..",
         "...3...",

@@ -99,8 +99,12 @@ bool BallBehavior::HitPlayer(engine::SceneObject& other) {
       catcher->CatchTheDisc();
     }
   }
-  // the catch challenge may have taken the disc away already
-  if (Object().IsDestroyed()) return true;
+  // the catch challenge may have taken the disc away already; its lob's pull must not stay
+  // on for the launcher's next disc
+  if (Object().IsDestroyed()) {
+    ClearWorldGravity();
+    return true;
+  }
 
   ++CatchCount;
   if (CatchCount != 0 && CatchCount % 2 == 0 && Speed < 6) Speed += 0.25f;

@@ -20,9 +20,9 @@ constexpr double kStretchSeconds = 0.1;
 constexpr double kTouchedSeconds = 0.25;
 constexpr double kFadeSeconds = 1.5;
 
-// Bricks that are not yet on their way out. A brick that finished fading this frame is still
-// a child until the frame ends, so two bricks that finish in the same frame must not count
-// each other, or neither would see itself as the last.
+// Bricks of the wall that are not being removed; fading ones still count. A brick that finished
+// fading earlier in this frame stays a child until the frame ends, so two bricks that finish
+// in the same frame must not count each other, or neither would see itself as the last.
 size_t BricksLeft(const engine::Scene& scene, const engine::SceneObject& wall) {
   size_t n = 0;
   for (engine::ObjectId id : wall.Children())

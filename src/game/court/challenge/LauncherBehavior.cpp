@@ -53,7 +53,18 @@ void LauncherBehavior::DecrementAngle() {
   if (_throwAngle - kAimStep >= -kAimLimit) _throwAngle -= kAimStep;
 }
 
-void LauncherBehavior::LaunchAfterDelay() {
+void LauncherBehavior::LaunchAfterDelay() { PrepareLaunch(DrawLaunch()); }
+
+LauncherBehavior::LaunchDraw LauncherBehavior::DrawLaunch() const {
+  LaunchDraw d;
+  d.side = Draw(Svc(), 0, 2);
+  d.steps = Draw(Svc(), 0, 3);
+  d.lob = Draw(Svc(), 0, 2);
+  if (d.lob != 0) d.curve = Draw(Svc(), 0, 2);
+  return d;
+}
+
+void LauncherBehavior::PrepareLaunch(const LaunchDraw& draw) {
   _throwAngle = 0;
   engine::SceneObject* disc = GetScene().TryInstantiate(_ballModel.path);
   if (!disc) {
@@ -69,13 +80,12 @@ void LauncherBehavior::LaunchAfterDelay() {
     b->CurrentPlayer = CurrentPlayer::None;
   }
 
-  const bool increment = Draw(Svc(), 0, 2) != 0;
-  const int steps = Draw(Svc(), 0, 3);
-  for (int i = 0; i < steps; ++i) increment ? IncrementAngle() : DecrementAngle();
+  // each step past the bound is refused, so two steps from the middle end at the edge
+  for (int i = 0; i < draw.steps; ++i) draw.side != 0 ? IncrementAngle() : DecrementAngle();
 
-  if (Draw(Svc(), 0, 2) != 0) {
+  if (draw.lob != 0) {
     Invoke("Lift", 0.1, &LauncherBehavior::Lift);
-    LiftDirection = Draw(Svc(), 0, 2) != 0 ? Direction::Right : Direction::Left;
+    LiftDirection = draw.curve != 0 ? Direction::Right : Direction::Left;
   } else {
     Invoke("Throw", 0.1, &LauncherBehavior::Throw);
   }

@@ -10,7 +10,7 @@ namespace game {
 
 // The machine that fires discs at player one in the catch challenge: for each disc the match
 // asks for, it winds up, makes the disc beside the court, aims at random and a moment later
-// throws it straight or lobs it, always as player two.
+// sends it off, straight or lobbed, as if player two had thrown it.
 class LauncherBehavior : public engine::ComponentOf<LauncherBehavior> {
  public:
   static constexpr const char* kTypeName = "LauncherBehavior";
@@ -23,6 +23,16 @@ class LauncherBehavior : public engine::ComponentOf<LauncherBehavior> {
   engine::TemplateRef _ballModel;  // the court's disc, handed over with each launch
   float _throwAngle = 0;           // sideways part of the aim, -1 .. 1 in half steps
   float _power = 1.5f;             // added to the disc's own speed
+
+  // What one launch leaves to chance, in the order it is drawn: the side of the aim steps
+  // (0: leftwards), how many steps (0 to 2), a lob or not (0: straight) and, for a lob only,
+  // the side it curves to (0: left).
+  struct LaunchDraw {
+    int side = 0;
+    int steps = 0;
+    int lob = 0;
+    int curve = 0;
+  };
 
   void Start() override;
   // Makes a disc from `ball` and fires it after the launch animation.
@@ -39,6 +49,9 @@ class LauncherBehavior : public engine::ComponentOf<LauncherBehavior> {
   void ResetStretch();
 
   MatchHost* GetGameManager();
+  LaunchDraw DrawLaunch() const;
+  // Makes the disc beside the court and aims it; its throw or lob follows a moment later.
+  void PrepareLaunch(const LaunchDraw& draw);
 
  private:
   void Release(bool isLifted);
