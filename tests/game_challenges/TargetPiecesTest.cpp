@@ -30,15 +30,15 @@ constexpr float kBag[] = {-1.1f, -0.6f, 0.05f, 0.7f, 1.2f};
 // A target challenge of the given level on the first court, one frame in: the first target
 // is up and the disc is on its way to player one.
 struct TargetCourt {
-  explicit TargetCourt(int level, uint64_t seed = 1)
+  explicit TargetCourt(int level, uint64_t seed = 1, int map = 1)
       : game({{"GameMode", 2},
               {"Opponent", 3},
               {"CurrentChallengeDifficulty", level},
-              {"SelectedMap", 1},
-              {"P1Character", 1},
+              {"SelectedMap", map},
+              {"P1Character", map},
               {"MaxScore", 20}},
              {}, seed) {
-    game.Load("Map01");
+    game.Load("Map0" + std::to_string(map));
     game.Run(1);
     appeared = game.Time();
   }
@@ -89,6 +89,25 @@ struct TargetCourt {
   TestGame game;
   double appeared = 0;
 };
+
+// Each court takes each level's pieces: the first target runs out, the run ends and starts over
+// without a fault logged.
+TEST(Target, EveryCourtPlaysEveryLevelToItsEndWithoutFaults) {
+  for (int map = 1; map <= 6; ++map)
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE("court " + std::to_string(map) + " level " + std::to_string(level));
+      TargetCourt court(level, 1, map);
+      ASSERT_EQ(court.Targets().size(), 1u);
+      EXPECT_NE(court.game.Find("TargetWallDouble") != nullptr, level != 2);
+      EXPECT_NE(court.game.Find("TargetWall") != nullptr, level != 3);
+      court.RunTo(court.appeared + 3.6);
+      EXPECT_TRUE(court.Manager().GameEnded());
+      court.game.RunSeconds(4.2);
+      EXPECT_FALSE(court.Manager().GameEnded()) << "the lost run starts over";
+      EXPECT_EQ(court.Targets().size(), 1u);
+      EXPECT_EQ(court.game.logLines, std::vector<std::string>{});
+    }
+}
 
 std::string SpriteOf(engine::SceneObject& o) { return o.Get<engine::SpriteRenderer>()->Sprite.name; }
 
