@@ -59,6 +59,8 @@ class AI : public engine::ComponentOf<AI> {
   Flight FlightFrom(engine::Vec2 from) const;
   ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
   void WalkToShootingSpot();
+  void PlanNextSpot(engine::Vec2 from);
+  void WalkTo(float x);
 
   engine::SceneObject* Linked() const;
   PlayerBehavior* Character() const;
@@ -84,8 +86,12 @@ class AI : public engine::ComponentOf<AI> {
   bool _isBackCourt = true;
   float _backCourtY = -1.805f;
   GameMode _mode = GameMode::Duel;
-  int _level = 0;  // 0 easy, 1 normal, 2 hard, as last drawn
+  int _level = 0;
+  float _nextSpot = 0;  // where to wait for the next target's disc  // 0 easy, 1 normal, 2 hard, as last drawn
   engine::Vec2 _lastBallAt;  // where the disc was at the last turn: its way since tells where it goes
+  engine::Vec2 _lastBallStep;
+  float _ballPull = 0;       // its sideways pull, measured: a lob bends
+  bool _ballWalled = false;  // it has turned off a side wall since it was thrown
   engine::ObjectId _lastBall;
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
   engine::Random _random;

@@ -25,8 +25,12 @@ namespace {
 constexpr float kWallReach = 1.7f;   // the side walls' inner faces, less the disc's radius
 constexpr float kTopOfCourt = 2.7f;  // past the top goals' line
 constexpr float kSpotStep = 0.1f;    // shooting spots are tried this far apart
+constexpr float kPlanStep = 0.1f;    // and so are the spots to wait for the next target
+constexpr float kFarSpotCost = 4;     // what a unit of way to a spot costs against the places it reaches
 constexpr float kHandAhead = 0.2f;   // a held disc sits this far in front of the character
 constexpr float kCatchWidth = 0.08f;  // near enough in x to wait for the disc
+constexpr float kLeastPull = 2;       // a smaller change of way a frame is no lob's pull
+constexpr float kMostPull = 40;       // and a lob is never pulled harder than this
 
 // How often a side misses on purpose, by level: the chance of a drawn aim instead of the one
 // worked out.
@@ -85,14 +89,27 @@ void AI::DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& 
   PlayerBehavior* p = Character();
   if (!p) return;
   const engine::Vec2 at = ball.Position().xy();
-  const engine::Vec2 step = ball.Id() == _lastBall ? at - _lastBallAt : engine::Vec2{};
+  const bool same = ball.Id() == _lastBall;
+  const engine::Vec2 step = same ? at - _lastBallAt : engine::Vec2{};
+  // a lob bends: the change of its way from one frame to the next is its pull, unless a wall
+  // turned it in between
+  if (same && _lastBallStep.y != 0 && step.x * _lastBallStep.x > 0) {
+    // a frame cut short by a contact shows a jump no pull could make
+    const float pull = (step.x - _lastBallStep.x) * 3600.0f;
+    if (std::fabs(pull) <= kMostPull) _ballPull = pull;
+  } else if (!same)
+    _ballPull = 0, _ballWalled = false;
+  if (same && step.x * _lastBallStep.x < 0) _ballWalled = true;
   _lastBall = ball.Id();
   _lastBallAt = at;
+  _lastBallStep = step;
   const bool towards = Player == CurrentPlayer::PlayerOne ? step.y < 0 : step.y > 0;
   if (disc.CurrentPlayer == CurrentPlayer::None && towards) {
     ChaseDisc(at, step);
   } else if (_mode == GameMode::Target && disc.CurrentPlayer == Player && !p->HasTheDisc) {
     WalkToShootingSpot();
+  } else if (_mode == GameMode::Target && disc.CurrentPlayer == CurrentPlayer::None) {
+    WalkTo(_nextSpot);  // the next disc comes into the hand where the character stands
   } else if (disc.CurrentPlayer == CurrentPlayer::None && _canRecenter && !_isThrowing) {
     Recenter();
   } else {
@@ -110,7 +127,8 @@ void AI::ChaseDisc(engine::Vec2 at, engine::Vec2 step) {
     p->Intent.Add(Wish::Stop);
     return;
   }
-  const float meet = PathX(at, step.x / step.y, own.y, kWallReach);
+  const float pull = std::fabs(_ballPull) > kLeastPull ? _ballPull / (_ballWalled ? 3.0f : 1.0f) : 0.0f;
+  const float meet = CrossingX(at, step * 60.0f, pull, _ballWalled, kWallReach, own.y);
   const float dx = meet - own.x;
   if (std::fabs(dx) > p->DashDistance * 0.75f && _canDash) {
     DashTo(dx < 0 ? game::Direction::Left : game::Direction::Right);
@@ -159,6 +177,7 @@ void AI::ChallengeThrow() {
   engine::Vec2 from = self->Position().xy() + engine::Vec2{0, kHandAhead};
   if (BallBehavior* disc = LiveDisc(GetScene(), p->Ball)) from = disc->Object().Position().xy();
   const ThrowChoice choice = ChallengeThrowFrom(from);
+  if (_mode == GameMode::Target) PlanNextSpot(from);
   const int steps = static_cast<int>(std::lround(choice.aim * 2));
   for (int i = 0; i < std::abs(steps); ++i) p->Intent.Add(steps > 0 ? Wish::AimRight : Wish::AimLeft);
   if (choice.lob == 0) {
@@ -168,6 +187,49 @@ void AI::ChallengeThrow() {
     // still holding the disc, a walk picks the side the lob pulls to
     p->Intent.Add(choice.lob < 0 ? Wish::WalkLeft : Wish::WalkRight);
   }
+}
+
+// The next target may stand at any of the places but the present one's: while the disc flies,
+// the side makes for the spot from which most of them can be hit, and most surely.
+void AI::PlanNextSpot(engine::Vec2 from) {
+  const engine::Vec2 hand = from - Linked()->Position().xy();
+  std::vector<AimBox> boxes = Boxes(GetScene(), _mode);
+  if (boxes.empty() || !boxes.front().wanted) return;
+  const AimBox target = boxes.front();
+  float limit = kWallReach;
+  if (const MatchHost* host = FindMatchHost(GetScene())) limit = std::min(limit, host->SideLimit());
+  const float own = Linked()->Position().x;
+  float bestScore = -1e9f;
+  for (float x = -limit; x <= limit + 1e-4f; x += kPlanStep) {
+    // the disc may hit before a far spot is reached, and the next one comes where it stands
+    float score = -kFarSpotCost * std::fabs(x - own);
+    for (float place : kChallengePositions) {
+      if (std::fabs(place - target.centre.x) < 0.01f) continue;
+      boxes.front().centre.x = place;
+      // a place hit by more throws counts more: a bigger margin for the drawn misses
+      const int ways = static_cast<int>(ThrowsThatHit(FlightFrom({x + hand.x, from.y}), boxes, kUsesLobs[_level]).size());
+      if (ways > 0) score += 10.0f + static_cast<float>(std::min(ways, 3));
+    }
+    if (score > bestScore) {
+      bestScore = score;
+      _nextSpot = x;
+    }
+  }
+}
+
+void AI::WalkTo(float x) {
+  PlayerBehavior* p = Character();
+  engine::SceneObject* self = Linked();
+  if (!p || !self) return;
+  const float own = self->Position().x;
+  if (std::fabs(x - own) > p->DashDistance && _canDash)
+    DashTo(x < own ? game::Direction::Left : game::Direction::Right);
+  else if (x + kSpotStep / 2 < own)
+    p->Intent.Add(Wish::WalkLeft);
+  else if (x - kSpotStep / 2 > own)
+    p->Intent.Add(Wish::WalkRight);
+  else
+    p->Intent.Add(Wish::Stop);
 }
 
 // While the served disc comes over, stand where one of the five aims reaches the target.

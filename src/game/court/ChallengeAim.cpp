@@ -28,6 +28,21 @@ float PathX(engine::Vec2 from, float aim, float y, float reach) {
   return (u <= span ? u : 2 * span - u) - reach;
 }
 
+float CrossingX(engine::Vec2 at, engine::Vec2 v, float pull, bool walled, float reach, float y) {
+  if (v.y == 0) return at.x;
+  const float dir = v.y > 0 ? 1.0f : -1.0f;
+  for (float t = 0; t < kLongest && (y - at.y) * dir > 0; t += kStep) {
+    v.x += pull * (walled ? 3 : 1) * kStep;
+    at = at + v * kStep;
+    if (std::fabs(at.x) > reach) {
+      at.x = std::copysign(2 * reach, at.x) - at.x;
+      v.x = -v.x;
+      walled = true;
+    }
+  }
+  return at.x;
+}
+
 std::vector<engine::Vec2> FlightPath(const Flight& f, ThrowChoice c) {
   std::vector<engine::Vec2> path;
   float speed = f.speed * (1 - std::fabs(c.aim) * 0.25f);

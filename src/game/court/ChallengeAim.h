@@ -37,6 +37,10 @@ struct Flight {
 // Where a straight flight from `from` in aim a crosses height y, folded back between the walls.
 float PathX(engine::Vec2 from, float aim, float y, float reach);
 
+// Where a disc now at `at`, moving at `velocity` and pulled sideways by `pull` (a lob; 0 for
+// none), crosses height y; a lob's pull triples at its first wall, if it has not had it yet.
+float CrossingX(engine::Vec2 at, engine::Vec2 velocity, float pull, bool walled, float reach, float y);
+
 // The disc's centre along the flight, a few times a frame.
 std::vector<engine::Vec2> FlightPath(const Flight& flight, ThrowChoice choice);
 

@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float kBagPositions[] = {-1.1f, -0.6f, 0.05f, 0.7f, 1.2f};
-
 ChallengeRules* ChallengeOf(const std::shared_ptr<MatchRules>& rules) {
   return dynamic_cast<ChallengeRules*>(rules.get());
 }
@@ -37,7 +35,7 @@ const char* ProgressKey(GameMode mode) {
 }  // namespace
 
 float GameManagerBehavior::DrawTargetPosition() {
-  if (_targetPosBag.empty()) _targetPosBag.assign(std::begin(kBagPositions), std::end(kBagPositions));
+  if (_targetPosBag.empty()) _targetPosBag.assign(std::begin(kChallengePositions), std::end(kChallengePositions));
   const int size = static_cast<int>(_targetPosBag.size());
   int i = Svc().random ? Svc().random->Range(0, size) : 0;
   // across a refill the last position could come straight back: the next one is taken instead

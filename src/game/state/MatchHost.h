@@ -14,6 +14,9 @@ namespace game {
 // The sounds of a match that the court's pieces ask for; the controller loaded them.
 enum class MatchSound { CastSP, Catch, Dash, Goal, Lift, QuickEffect, Throw, WallHit };
 
+// The places across the court where targets stand and the launcher fires from.
+inline constexpr float kChallengePositions[] = {-1.1f, -0.6f, 0.05f, 0.7f, 1.2f};
+
 // The match settings as the controller read them at set-up (so a bad stored value is
 // reported once); read through the checked readers when there is no controller.
 struct MatchSettings {
