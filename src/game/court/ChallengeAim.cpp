@@ -95,9 +95,14 @@ std::vector<ThrowChoice> ThrowsThatHit(const Flight& flight, const std::vector<A
 
 float NearestAim(const Flight& flight, const AimBox& wanted) {
   float best = 0, bestMiss = 1e9f;
-  for (float aim : kAims)
-    for (const engine::Vec2& p : FlightPath(flight, {aim, 0}))
-      if (const float miss = Off(wanted, p); miss < bestMiss) bestMiss = miss, best = aim;
+  for (float aim : kAims) {
+    // of the flights that touch it, the one through its middle
+    float miss = 0.001f * std::fabs(PathX(flight.from, aim, wanted.centre.y, flight.reach) - wanted.centre.x);
+    float closest = 1e9f;
+    for (const engine::Vec2& p : FlightPath(flight, {aim, 0})) closest = std::min(closest, Off(wanted, p));
+    miss += closest;
+    if (miss < bestMiss) bestMiss = miss, best = aim;
+  }
   return best;
 }
 
