@@ -6,9 +6,6 @@
 // match, each difficulty's win rate against each other and the simulated frames per second.
 // --soak draws difficulties, MaxScore and MaxSets too, checks every match for faults and exits
 // with 1 when any is found.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +18,7 @@
 #include <vector>
 
 #include "../tests/support/ComputerMatch.h"
+#include "Workers.h"
 #include "engine/runtime/Version.h"
 
 namespace {
@@ -101,13 +99,13 @@ ComputerMatchSetup SetupFor(const Options& o, int i) {
   return s;
 }
 
-// One line per match from a worker: index, ended, frames, winner, seconds, then the faults.
-std::string Line(int i, const ComputerMatchResult& r) {
-  std::string line = std::to_string(i) + " " + (r.ended ? "1" : "0") + " " + std::to_string(r.frames) + " " +
+// One line per match from a worker: ended, frames, winner, seconds, then the faults.
+std::string Line(const ComputerMatchResult& r) {
+  std::string line = std::string(r.ended ? "1" : "0") + " " + std::to_string(r.frames) + " " +
                      (r.winner.empty() ? "none" : r.winner) + " " + std::to_string(r.seconds) + " " +
                      std::to_string(r.longestPoint);
   for (const std::string& f : r.faults) line += "\t" + f;
-  return line + "\n";
+  return line;
 }
 
 struct Row {
@@ -120,11 +118,16 @@ struct Row {
   std::vector<std::string> faults;
 };
 
-Row ParseLine(const std::string& line) {
+Row ParseLine(int index, const std::string& line) {
   Row row;
+  row.index = index;
+  if (index < 0) {
+    row.faults.push_back(line);
+    return row;
+  }
   std::stringstream in(line.substr(0, line.find('\t')));
   int ended = 0;
-  in >> row.index >> ended >> row.frames >> row.winner >> row.seconds >> row.longestPoint;
+  in >> ended >> row.frames >> row.winner >> row.seconds >> row.longestPoint;
   row.ended = ended != 0;
   for (size_t at = line.find('\t'); at != std::string::npos;) {
     const size_t next = line.find('\t', at + 1);
@@ -135,47 +138,11 @@ Row ParseLine(const std::string& line) {
 }
 
 std::vector<Row> RunWorkers(const Options& o, const std::string& cache) {
-  std::vector<int> pipes;
-  std::vector<pid_t> children;
-  for (int w = 0; w < o.jobs; ++w) {
-    int fd[2];
-    if (pipe(fd) != 0) std::abort();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(fd[0]);
-      for (int i = w; i < o.matches; i += o.jobs) {
-        const ComputerMatchResult r = testing_support::PlayComputerMatch(SetupFor(o, i), o.content, cache);
-        const std::string line = Line(i, r);
-        if (write(fd[1], line.data(), line.size()) < 0) _exit(3);
-      }
-      close(fd[1]);
-      _exit(0);
-    }
-    close(fd[1]);
-    pipes.push_back(fd[0]);
-    children.push_back(pid);
-  }
   std::vector<Row> rows;
-  for (int fd : pipes) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-    close(fd);
-    std::stringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-      if (!line.empty()) rows.push_back(ParseLine(line));
-  }
-  for (pid_t pid : children) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      Row crash;
-      crash.index = -1;
-      crash.faults.push_back("a worker died (status " + std::to_string(status) + ")");
-      rows.push_back(crash);
-    }
-  }
-  std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.index < b.index; });
+  for (const auto& [i, line] : bench_support::RunInWorkers(o.jobs, o.matches, [&](int i) {
+         return Line(testing_support::PlayComputerMatch(SetupFor(o, i), o.content, cache));
+       }))
+    rows.push_back(ParseLine(i, line));
   return rows;
 }
 
@@ -185,23 +152,11 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const Options o = Parse(argc, argv);
-  // the pictures are rasterised once, here, and every worker's engine reads them back
-  char cacheTemplate[] = "/tmp/discduel-bench-XXXXXX";
-  const char* cacheDir = mkdtemp(cacheTemplate);
-  if (!cacheDir) Usage("no temporary folder for the picture cache");
-  const std::string cache = std::string(cacheDir) + "/sprite-cache";
-  {
-    engine::EngineConfig warm;
-    warm.contentDir = o.content;
-    warm.cacheDir = cache;
-    warm.log = [](const std::string&) {};
-    std::string error;
-    if (!engine::Engine::Create(warm, game::RegisterGameComponents, &error)) Usage("the engine did not start: " + error);
-  }
+  const bench_support::WarmPictures pictures(o.content);
+  if (!pictures.Error().empty()) Usage(pictures.Error());
+  const std::string cache = pictures.Cache();
   const auto start = std::chrono::steady_clock::now();
   const std::vector<Row> rows = RunWorkers(o, cache);
-  std::error_code ignored;
-  std::filesystem::remove_all(cacheDir, ignored);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   int ended = 0, faulty = 0;

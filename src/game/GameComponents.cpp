@@ -164,6 +164,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterLoadingScreen(registry);
   RegisterTitleMenus(registry);
   RegisterSelection(registry);
+  RegisterTargetPieces(registry);
+  RegisterLauncher(registry);
+  RegisterBricks(registry);
 }
 
 }  // namespace game

@@ -13,5 +13,8 @@ void RegisterBackdropAndSplash(engine::ComponentRegistry& r);  // backdrop, edge
 void RegisterLoadingScreen(engine::ComponentRegistry& r);      // the screen before every match
 void RegisterTitleMenus(engine::ComponentRegistry& r);         // title, duel setup, number pad
 void RegisterSelection(engine::ComponentRegistry& r);          // character and map selection
+void RegisterTargetPieces(engine::ComponentRegistry& r);       // targets and target walls
+void RegisterLauncher(engine::ComponentRegistry& r);           // the catch challenge's launcher
+void RegisterBricks(engine::ComponentRegistry& r);             // the breakout challenge's bricks
 
 }  // namespace game

@@ -34,13 +34,14 @@ struct OpponentCase {
   bool p2Controls;
   std::string bannerTitle;
   float bannerX;
+  int mode = 0;  // a challenge opponent comes with its own mode
 };
 
 class OpponentSetup : public ::testing::TestWithParam<OpponentCase> {};
 
 TEST_P(OpponentSetup, TopHalfMatchesTheOpponent) {
   const OpponentCase& c = GetParam();
-  TestGame game({{"Opponent", c.opponent}, {"P1Character", 1}, {"P2Character", 3}});
+  TestGame game({{"GameMode", c.mode}, {"Opponent", c.opponent}, {"P1Character", 1}, {"P2Character", 3}});
   game.Load("Map01");
   game.Run(2);
 
@@ -65,7 +66,9 @@ TEST_P(OpponentSetup, TopHalfMatchesTheOpponent) {
   EXPECT_EQ(Text(game, "NoPlayerBannerTitle"), c.bannerTitle);
   EXPECT_FLOAT_EQ(game.Find("NoPlayerBanner")->Position().x, c.bannerX);
   EXPECT_EQ(game.Get<engine::SpriteRenderer>("Player02Image")->Enabled(), c.playerTwo);
-  // every duel mode serves player one at once, whatever stands opposite
+  // every duel mode serves player one at once, whatever stands opposite; a challenge starts
+  // with its own opening
+  if (c.mode != 0) return;
   ASSERT_NE(game.Find("Ball"), nullptr);
   EXPECT_EQ(game.Get<game::BallBehavior>("Ball")->CurrentPlayer, game::CurrentPlayer::PlayerOne);
 }
@@ -74,9 +77,10 @@ INSTANTIATE_TEST_SUITE_P(EveryOpponent, OpponentSetup,
                          ::testing::Values(OpponentCase{0, true, false, false, true, "", -5},
                                            OpponentCase{1, true, true, false, false, "", 0},
                                            OpponentCase{2, false, false, true, false, "TRAINING", 0},
-                                           OpponentCase{3, false, false, false, false, "TARGET", 0},
-                                           OpponentCase{4, false, false, false, false, "CATCH", 0},
-                                           OpponentCase{5, false, false, false, false, "BREAKOUT", 0}));
+                                           OpponentCase{3, false, false, false, false, "TARGET", 0, 2},
+                                           OpponentCase{4, false, false, false, false, "CATCH", 0, 3},
+                                           OpponentCase{5, false, false, false, false, "BREAKOUT", 0, 4}),
+                         [](const auto& info) { return "Opponent" + std::to_string(info.param.opponent); });
 
 TEST(MatchSetup, FreshDuelIsSavedAndServedToPlayerOne) {
   TestGame game({{"Opponent", 0}});

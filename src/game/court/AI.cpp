@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Random.h"
 #include "game/court/BallBehavior.h"
+#include "game/court/ChallengeAim.h"
 #include "game/court/MiddleWallBehavior.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/CourtLookup.h"
@@ -73,6 +74,7 @@ void AI::Start() {
   _canRecenter = true;
   _backCourtY = -1.805f;
   HasHitPredictionDisc = false;
+  _mode = SettingsOf(*this).mode;
   _middleWallBehavior = {};
   if (engine::SceneObject* wall = GetScene().Find("MiddleWall01"); wall && wall->Get<MiddleWallBehavior>())
     _middleWallBehavior = wall->Id();
@@ -88,6 +90,7 @@ void AI::OnEnable() {
 void AI::ResetRandomFactors() {
   int level = DifficultyOverride;
   if (level < 0) level = Svc().store ? Svc().store->GetInt(keys::Difficulty, 0) : 0;
+  _level = level == 0 || level == 1 ? level : 2;
   switch (level) {
     case 0:  // Easy
       _throwDelay = 0.5f;
@@ -152,7 +155,9 @@ void AI::Decide() {
 
   const CurrentPlayer thrower = disc->IsThrownBy;
   const float dy = std::fabs(Linked()->Position().y - ball->Position().y);
-  if (thrower == _rival || (thrower == Player && _checkSelfGoal && dy < kSelfGoalReach)) {
+  if (InChallenge()) {
+    DecideInChallenge(*ball, *disc);
+  } else if (thrower == _rival || (thrower == Player && _checkSelfGoal && dy < kSelfGoalReach)) {
     ActFromBallPosition();
   } else if ((thrower == Player || thrower == CurrentPlayer::None) && _canRecenter && !_isThrowing) {
     Recenter();
@@ -192,7 +197,7 @@ void AI::ActFromBallPosition() {
   const engine::Vec2 at = ball->Position().xy();
 
   // A disc flying straight at the back line is answered with the super.
-  if (HasHitPredictionDisc && _isBackCourt) {
+  if (HasHitPredictionDisc && _isBackCourt && !InChallenge()) {
     if (p->SPCooldown <= 0) p->Intent.Add(Wish::Lift);
     return;
   }
@@ -242,7 +247,8 @@ void AI::ActFromBallPosition() {
     p->Intent.Add(Wish::WalkRight);
     return;
   }
-  p->Intent.Add(p->SPCooldown <= 0 && (at - own).Length() <= _startCastDistance ? Wish::Lift : Wish::Stop);
+  const bool cast = !InChallenge() && p->SPCooldown <= 0 && (at - own).Length() <= _startCastDistance;
+  p->Intent.Add(cast ? Wish::Lift : Wish::Stop);
 }
 
 void AI::Recenter() {
@@ -272,7 +278,9 @@ void AI::Recenter() {
 void AI::Throw() {
   PlayerBehavior* p = Character();
   _checkSelfGoal = false;
-  if (p) {
+  if (p && InChallenge()) {
+    ChallengeThrow();
+  } else if (p) {
     CharacterIntent& wishes = p->Intent;
     const bool right = Draw(0, 2) != 0;
     const int steps = Draw(0, 3);

@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 #include "engine/time/Random.h"
+#include "game/court/ChallengeAim.h"
 #include "game/court/CharacterIntent.h"
 #include "game/state/Enums.h"
 
@@ -11,6 +13,7 @@ class SceneObject;
 
 namespace game {
 
+class BallBehavior;
 class PlayerBehavior;
 
 // The computer opponent of one character; off on the character templates, switched on by
@@ -47,6 +50,17 @@ class AI : public engine::ComponentOf<AI> {
   CharacterIntent* Wishes() const;
   void ResetThrowPossibility();
   void ResetCanRecenter();
+  // In a challenge nobody is across the net: the computer aims at what is to be hit and
+  // fetches its own discs when they come back.
+  bool InChallenge() const;
+  void DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc);
+  void ChaseDisc(engine::Vec2 at, engine::Vec2 step);
+  void ChallengeThrow();
+  Flight FlightFrom(engine::Vec2 from) const;
+  ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
+  void WalkToShootingSpot();
+  void PlanNextSpot(engine::Vec2 from);
+  void WalkTo(float x);
 
   engine::SceneObject* Linked() const;
   PlayerBehavior* Character() const;
@@ -71,6 +85,14 @@ class AI : public engine::ComponentOf<AI> {
   float _canRecenterDelay = 0.75f;
   bool _isBackCourt = true;
   float _backCourtY = -1.805f;
+  GameMode _mode = GameMode::Duel;
+  int _level = 0;
+  float _nextSpot = 0;  // where to wait for the next target's disc  // 0 easy, 1 normal, 2 hard, as last drawn
+  engine::Vec2 _lastBallAt;  // where the disc was at the last turn: its way since tells where it goes
+  engine::Vec2 _lastBallStep;
+  float _ballPull = 0;       // its sideways pull, measured: a lob bends
+  bool _ballWalled = false;  // it has turned off a side wall since it was thrown
+  engine::ObjectId _lastBall;
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
   engine::Random _random;
   bool _started = false;

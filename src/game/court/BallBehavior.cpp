@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/court/SuperBehavior.h"
+#include "game/court/challenge/LauncherBehavior.h"
 #include "game/court/CourtLookup.h"
 #include "game/state/MatchHost.h"
 
@@ -121,10 +122,13 @@ void BallBehavior::Throw(engine::Vec2 direction, game::CurrentPlayer throwingPla
     _isQuickThrow = 0;
     QuickDisk = false;
     _liftDirection = Direction::Standby;
-    // in the catch challenge the launcher picks the side of its lifts; it has none yet
-    if (SettingsOf(*this).opponent != Opponent::Catch)
-      if (engine::SceneObject* holder = GetScene().Live(_linkedPlayer))
-        if (auto* pb = holder->Get<PlayerBehavior>()) _liftDirection = pb->LiftDirection;
+    // in the catch challenge the launcher picks the side of its lobs, not the last holder
+    if (SettingsOf(*this).opponent == Opponent::Catch) {
+      if (engine::SceneObject* launcher = GetScene().Find("Launcher"))
+        if (auto* l = launcher->Get<LauncherBehavior>()) _liftDirection = l->LiftDirection;
+    } else if (engine::SceneObject* holder = GetScene().Live(_linkedPlayer)) {
+      if (auto* pb = holder->Get<PlayerBehavior>()) _liftDirection = pb->LiftDirection;
+    }
     _gravityIsSet = true;
     Invoke("CanSetGravity", 0.15, &BallBehavior::CanSetGravity);
     Invoke("InstantiateLiftEffect", _liftEffectDelay, &BallBehavior::InstantiateLiftEffect);
@@ -153,15 +157,10 @@ bool BallBehavior::TryCounterSuper(engine::Vec2 direction, game::CurrentPlayer t
   return true;
 }
 
+float BallBehavior::GravityScaleForPower(float power) { return power <= 0.76f ? 0.7f : power <= 1.26f ? 0.85f : 1.0f; }
+
 void BallBehavior::SetGravityScaleFromPower(float power) {
-  engine::RigidBody2D* body = Body();
-  if (!body) return;
-  if (power <= 0.76f)
-    body->SetGravityScale(0.7f);
-  else if (power <= 1.26f)
-    body->SetGravityScale(0.85f);
-  else
-    body->SetGravityScale(1.0f);
+  if (engine::RigidBody2D* body = Body()) body->SetGravityScale(GravityScaleForPower(power));
 }
 
 void BallBehavior::AddGravity(float multiplier) {

@@ -99,8 +99,12 @@ bool BallBehavior::HitPlayer(engine::SceneObject& other) {
       catcher->CatchTheDisc();
     }
   }
-  // the catch challenge may have taken the disc away already
-  if (Object().IsDestroyed()) return true;
+  // the catch challenge may have taken the disc away already; its lob's pull must not stay
+  // on for the launcher's next disc
+  if (Object().IsDestroyed()) {
+    ClearWorldGravity();
+    return true;
+  }
 
   ++CatchCount;
   if (CatchCount != 0 && CatchCount % 2 == 0 && Speed < 6) Speed += 0.25f;
@@ -195,10 +199,14 @@ void BallBehavior::HitFrozenGoal(engine::SceneObject& other) {
 }
 
 void BallBehavior::HitTarget(const engine::Collision& collision) {
+  if (_reported) return;
+  _reported = true;
   CollideElement(ContactPoint(collision), true);
-  // Until the target challenge keeps its own count the controller hears of a point worth
-  // nothing, which serves the next disc.
-  EndPoint(IsThrownBy, 0);
+  // the decoy leaves targets alone: it only goes, as it does wherever it ends
+  if (!Object().CompareTag("DiscShadow"))
+    if (MatchHost* host = _gameManager.Get(GetScene())) host->NewBallChallenge(false);
+  ClearWorldGravity();
+  GetScene().Destroy(&Object());
 }
 
 engine::Vec2 BallBehavior::ContactPoint(const engine::Collision& collision) const {

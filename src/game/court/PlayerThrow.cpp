@@ -43,6 +43,7 @@ void PlayerBehavior::CatchTheDisc() {
   // launcher sends the next; a served disc is never the launcher's, so it stays held.
   if (SettingsOf(*this).opponent == Opponent::Catch && disc->CatchCount >= 0) {
     GetScene().Destroy(&disc->Object());
+    if (MatchHost* host = FindMatchHost(GetScene())) host->NewLaunch();
     return;
   }
 

@@ -55,9 +55,12 @@ engine::MusicSource* GameManagerBehavior::StageMusic() const { return Object().G
 void GameManagerBehavior::ReadSettings() {
   const engine::Services& svc = Svc();
   _settings.mode = ReadGameMode(svc);
-  _settings.opponent = ReadOpponent(svc);
+  _settings.opponent = OpponentForMode(svc, _settings.mode, ReadOpponent(svc));
   _settings.bounce = ReadBounce(svc);
   _settings.selectedMap = ReadSelectedMap(svc, IsHowToPlay ? 1 : CourtOfScene(GetScene().ActiveSceneName()));
+  const bool challenge =
+      _settings.mode == GameMode::Target || _settings.mode == GameMode::Catch || _settings.mode == GameMode::Breakout;
+  if (challenge) _challengeLevel = ReadChallengeLevel(svc);
 }
 
 void GameManagerBehavior::Start() {
@@ -177,10 +180,9 @@ engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, 
   if (auto* ai = character->Get<AI>()) {
     ai->Player = player;
     if (player == CurrentPlayer::PlayerTwo && _settings.opponent == Opponent::AI) ai->SetEnabled(true);
-    // a harness run can hand player one of a duel to the computer as well
+    // a harness run can hand player one of a duel or a challenge to the computer as well
     const ComputerForPlayerOne launch = ReadComputerForPlayerOne(Svc());
-    const bool duel = _settings.opponent == Opponent::Player || _settings.opponent == Opponent::AI;
-    if (player == CurrentPlayer::PlayerOne && duel && launch.on) {
+    if (player == CurrentPlayer::PlayerOne && _settings.opponent != Opponent::Wall && launch.on) {
       ai->DifficultyOverride = launch.level;
       ai->SetEnabled(true);
       // nobody plays that side: its buttons and keys go, as player two's do against the computer

@@ -98,6 +98,26 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void GoBackChallengesMenu();
   void GoBackTitleScreen();
 
+  // Challenges (ChallengeFlow.cpp): the count, the banner, the position bag and the end of a
+  // run are the controller's; what each challenge does with them is in its rules.
+  void NewBallChallenge(bool isGoal) override;
+  void NewTarget() override;
+  void NewLaunch() override;
+  void NewBreakout() override;
+  void PopChallengeScore();
+  void ChallengeEnd(bool victory);
+  void UpdateChallengeProgression();
+  void ResetScene();
+  // The next x from the bag of five: each once before any comes again, never twice in a row.
+  float DrawTargetPosition();
+  void UpdateChallengeBanner() const;
+  int ChallengeScoreCount() const { return _challengeScoreCount; }
+  void SetChallengeScoreCount(int count) { _challengeScoreCount = count; }
+  int ChallengeLevel() const { return _challengeLevel; }  // 1..3
+  engine::ObjectId Launcher() const { return _launcher; }
+  void SetLauncher(engine::ObjectId launcher) { _launcher = launcher; }
+  engine::ObjectId PlayerOneId() const { return _playerOne; }
+
   void PlayMatchSound(MatchSound sound, float rate) const override;
   bool MatchPaused() const override { return IsPaused; }
   float SideLimit() const override { return DistanceWall; }
@@ -130,6 +150,7 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   void TurnBanner(engine::ObjectId banner, float degrees) const;
   void ReportResult(const std::string& winner) const;
   void ReportProgress() const;
+  void ReportChallengeResult(bool victory) const;
   engine::SceneObject* Obj(engine::ObjectId id) const;
 
   MatchSettings _settings;
@@ -139,6 +160,11 @@ class GameManagerBehavior : public engine::ComponentOf<GameManagerBehavior>, pub
   engine::ObjectId _winner, _loser, _draw01, _draw02;
   engine::ObjectId _playerOne, _playerTwo;
   engine::ObjectId _tmpPopup;
+  int _challengeScoreCount = -1;
+  int _challengeLevel = 1;
+  std::vector<float> _targetPosBag;
+  float _lastTargetPos = -5;
+  engine::ObjectId _launcher;
   bool _gameEnd = false;
   bool _isWinner = false;
   int _maxScore = 12;

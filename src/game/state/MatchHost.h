@@ -14,6 +14,9 @@ namespace game {
 // The sounds of a match that the court's pieces ask for; the controller loaded them.
 enum class MatchSound { CastSP, Catch, Dash, Goal, Lift, QuickEffect, Throw, WallHit };
 
+// The places across the court where targets stand and the launcher fires from.
+inline constexpr float kChallengePositions[] = {-1.1f, -0.6f, 0.05f, 0.7f, 1.2f};
+
 // The match settings as the controller read them at set-up (so a bad stored value is
 // reported once); read through the checked readers when there is no controller.
 struct MatchSettings {
@@ -40,6 +43,13 @@ class MatchHost {
   virtual float SideLimit() const = 0;
   virtual bool InTutorial() const = 0;
   virtual const MatchSettings& Settings() const = 0;
+
+  // The challenges' pieces report to the match: a target hit (false) or missed (true), the
+  // next target, the next launch after a catch, the next wall of bricks. A duel ignores them.
+  virtual void NewBallChallenge(bool /*isGoal*/) {}
+  virtual void NewTarget() {}
+  virtual void NewLaunch() {}
+  virtual void NewBreakout() {}
 };
 
 // The match that runs this scene, found by its object's name; null for a court started

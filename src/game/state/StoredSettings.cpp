@@ -56,6 +56,28 @@ int ReadMaxScore(const engine::Services& svc) { return ReadInRange(svc, keys::Ma
 
 int ReadMaxSets(const engine::Services& svc) { return ReadInRange(svc, keys::MaxSets, 1, 99, 2); }
 
+int ReadChallengeLevel(const engine::Services& svc) {
+  return ReadInRange(svc, keys::CurrentChallengeDifficulty, 1, 3, 1);
+}
+
+int ReadCurrentBreakout(const engine::Services& svc) { return ReadInRange(svc, keys::CurrentBreakout, 1, 3, 1); }
+
+Opponent OpponentForMode(const engine::Services& svc, GameMode mode, Opponent stored) {
+  Opponent wanted = stored;
+  switch (mode) {
+    case GameMode::Target: wanted = Opponent::Target; break;
+    case GameMode::Catch: wanted = Opponent::Catch; break;
+    case GameMode::Breakout: wanted = Opponent::Breakout; break;
+    default:
+      if (stored == Opponent::Target || stored == Opponent::Catch || stored == Opponent::Breakout) wanted = Opponent::AI;
+      break;
+  }
+  if (wanted != stored)
+    svc.Log("settings: stored Opponent = " + std::to_string(static_cast<int>(stored)) + " does not fit GameMode = " +
+            std::to_string(static_cast<int>(mode)) + ", using " + std::to_string(static_cast<int>(wanted)));
+  return wanted;
+}
+
 int ReadCharacter(const engine::Services& svc, int playerNb) {
   const std::string key = keys::CharacterKey(playerNb);
   const int value = StoredInt(svc, key, 0);

@@ -18,6 +18,11 @@ Difficulty ReadDifficulty(const engine::Services& svc);      // bad -> Easy
 Bounce ReadBounce(const engine::Services& svc);              // bad -> Normal
 int ReadMaxScore(const engine::Services& svc);               // 1..99, else 12
 int ReadMaxSets(const engine::Services& svc);                // 1..99, else 2
+int ReadChallengeLevel(const engine::Services& svc);         // 1..3, else 1
+int ReadCurrentBreakout(const engine::Services& svc);        // 1..3, else 1
+// A challenge's own opponent whatever was stored beside its mode; a duel's opponent is never a
+// challenge's (the computer takes that place). A mismatch is logged.
+Opponent OpponentForMode(const engine::Services& svc, GameMode mode, Opponent stored);
 // "P<n>Character": 1..6 kept; 0 (random) and bad values -> a row drawn from 1..6.
 int ReadCharacter(const engine::Services& svc, int playerNb);
 // "SelectedMap": -1..6 kept except 0; 0 and bad values -> courtMap, the court being played.

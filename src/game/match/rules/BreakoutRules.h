@@ -3,14 +3,14 @@
 
 namespace game {
 
-// Bricks in the top half: the top goals become walls and each disc that ends is served
-// again.
+// Walls of bricks in the top half, one after another; the top goals become walls.
 class BreakoutRules : public ChallengeRules {
  public:
-  void DiscEnded(GameManagerBehavior& match, CurrentPlayer looser, int points, bool moreThanOneBall) override;
+  void NewBreakout(GameManagerBehavior& match) override;
 
  protected:
-  void SetUpCourt(GameManagerBehavior& match) override { TurnTopGoalsIntoWalls(match); }
+  void SetUpCourt(GameManagerBehavior& match) override;
+  void LostDisc(GameManagerBehavior& match) override;
 };
 
 }  // namespace game

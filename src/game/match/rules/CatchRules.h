@@ -1,20 +1,17 @@
 #pragma once
-#include "engine/core/ObjectId.h"
 #include "game/match/rules/ChallengeRules.h"
 
 namespace game {
 
-// Discs from the launcher to catch: the top goals become walls, and the launcher serves,
-// not the controller.
+// Discs from the launcher to catch: each catch counts and the launcher sends the next from a
+// new place; the top goals become walls.
 class CatchRules : public ChallengeRules {
  public:
-  void DiscEnded(GameManagerBehavior&, CurrentPlayer, int, bool) override {}
+  void NewLaunch(GameManagerBehavior& match) override;
 
  protected:
   void SetUpCourt(GameManagerBehavior& match) override;
-
- private:
-  engine::ObjectId _launcher;
+  void LostDisc(GameManagerBehavior& match) override { NewLaunch(match); }
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/TextLabel.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/match/MatchStore.h"
 #include "game/state/Keys.h"
@@ -10,11 +9,22 @@
 namespace game {
 
 void ChallengeRules::Begin(GameManagerBehavior& match, bool resumed) {
-  if (resumed) match.SetGameInProgressData();
+  // A challenge neither resumes nor keeps a saved match. A duel's saved match cannot outlive
+  // it either: the mode and opponent it would resume with are now the challenge's.
+  if (resumed) match.Svc().Log("match: a challenge never resumes a saved match; this run starts afresh");
   StoreInt(match.Svc(), keys::GameInProgress, 0);
   SetUpCourt(match);
-  if (engine::SceneObject* rules = match.GetScene().Find("NoPlayerBannerRules"))
-    if (auto* label = rules->Get<engine::TextLabel>()) label->Text = "Goal :\n0/" + std::to_string(match.MaxScore());
+  match.UpdateChallengeBanner();
+  match.NewBallChallenge(false);
+}
+
+void ChallengeRules::DiscEnded(GameManagerBehavior& match, CurrentPlayer, int points, bool) {
+  if (points >= 3) {
+    match.NewBallChallenge(true);
+    return;
+  }
+  match.SetChallengeScoreCount(match.ChallengeScoreCount() - 1);
+  LostDisc(match);
 }
 
 void ChallengeRules::TurnTopGoalsIntoWalls(GameManagerBehavior& match) {

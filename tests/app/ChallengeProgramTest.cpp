@@ -1,0 +1,116 @@
+// Challenges played through the program: started from stored settings, driven by the
+// computer or by a script, each ends by itself, and the level's progress follows its result.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "ProgramRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::string> Stats(const std::string& out) {
+  std::map<std::string, std::string> kv;
+  const size_t at = out.rfind("scene=");
+  std::istringstream line(at == std::string::npos ? std::string() : out.substr(at));
+  std::string word;
+  while (line >> word)
+    if (size_t eq = word.find('='); eq != std::string::npos) kv[word.substr(0, eq)] = word.substr(eq + 1);
+  return kv;
+}
+
+struct Level {
+  const char* name;
+  int mode, map, character, goal;
+  const char* progressKey;
+};
+
+const Level kLevels[] = {
+    {"Target", 2, 1, 2, 20, "Targets"},
+    {"Catch", 3, 3, 1, 20, "Catch"},
+    {"Breakout", 4, 3, 2, 1, "Breakout"},
+};
+
+std::string LevelArgs(const Level& l, const fs::path& dir, int seed) {
+  std::ostringstream a;
+  a << "--headless --stats --until-match-end --frames 60000 --seed " << seed << " --data-dir " << dir.string()
+    << " --set GameMode=" << l.mode << " --set Opponent=" << l.mode + 1 << " --set CurrentChallengeDifficulty=1"
+    << " --set SelectedMap=" << l.map << " --set P1Character=" << l.character << " --set MaxScore=" << l.goal
+    << " --scene Map0" << l.map;
+  return a.str();
+}
+
+std::string Stored(const fs::path& dir, const std::string& key) {
+  std::string out =
+      program_test::RunProgram("--headless --data-dir " + dir.string() + " --get " + key,
+                               "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null").out;
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class ChallengeProgram : public ::testing::TestWithParam<Level> {
+ protected:
+  fs::path Dir(const std::string& what) {
+    const fs::path d = fs::temp_directory_path() / ("dd-challenge-" + what + "-" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    program_test::ShareSpriteCache(d);
+    return d;
+  }
+};
+
+// The computer plays the first level to its end; a run that reached the goal is won and opens
+// the next level, one that did not is lost and opens nothing.
+TEST_P(ChallengeProgram, TheComputerPlaysTheLevelToItsEnd) {
+  const Level& l = GetParam();
+  const fs::path dir = Dir(l.name);
+  const program_test::Result r = program_test::RunProgram(LevelArgs(l, dir, 3) + " --ai-p1=hard", 
+                                                          "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null");
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto stats = Stats(r.out);
+  ASSERT_NE(stats["frames"], "60000") << "the run did not end: " << r.out;
+  EXPECT_EQ(stats["goal"], std::to_string(l.goal));
+  const int count = std::stoi(stats["score_p1"]);
+  const bool won = count >= l.goal;
+  EXPECT_EQ(stats["winner"], won ? "p1" : "p2") << r.out;
+  // a won challenge leaves the court; a lost one starts over on it
+  EXPECT_EQ(stats["scene"] == "Map0" + std::to_string(l.map), !won) << r.out;
+  EXPECT_EQ(Stored(dir, l.progressKey), won ? "2" : "") << r.out;
+  EXPECT_EQ(Stored(dir, "GameInProgress"), "0");
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ChallengeProgram, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A player who never throws loses the target run when the first target's time is up, and the
+// court starts over; one straight throw at a target in the middle scores it.
+TEST(ChallengeScript, TargetsScoreOnlyWhenHit) {
+  const Level& target = kLevels[0];
+  const fs::path dir = fs::temp_directory_path() / ("dd-challenge-script-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  program_test::ShareSpriteCache(dir);
+  const fs::path script = dir / "throw.txt";
+  std::ofstream(script) << "30 key ThrowP1 down\n32 key ThrowP1 up\n";
+  auto idle = Stats(program_test::RunProgram(LevelArgs(target, dir, 3), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                                                   "2>/dev/null").out);
+  EXPECT_EQ(idle["score_p1"], "0");
+  EXPECT_EQ(idle["winner"], "p2");
+  EXPECT_EQ(idle["scene"], "Map01");
+  // the run ends 3.5 s after the target came, the court reloads 4 s later
+  EXPECT_NEAR(std::stoi(idle["frames"]), 7.5 * 60, 30);
+  EXPECT_EQ(Stored(dir, "Targets"), "");
+
+  // with this seed the first target stands in the middle of the court
+  auto hit = Stats(program_test::RunProgram(LevelArgs(target, dir, 3) + " --input " + script.string(),
+                                                  "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null").out);
+  EXPECT_EQ(hit["score_p1"], "1");
+  EXPECT_EQ(hit["winner"], "p2");
+  fs::remove_all(dir);
+}
+
+}  // namespace
