@@ -89,6 +89,7 @@ TEST_P(BrickHit, TakesOneHitPointAQuickDiscTwo) {
   const HitCase& c = GetParam();
   BreakoutCourt court;
   engine::SceneObject& brick = *court.Bricks().at(0);
+  const engine::ObjectId brickId = brick.Id();  // the brick itself goes with its destroy
   auto* b = brick.Get<BrickBehavior>();
   b->HP = c.hp;
   court.HitWithDisc(brick, c.quick);
@@ -107,7 +108,7 @@ TEST_P(BrickHit, TakesOneHitPointAQuickDiscTwo) {
 
   // a broken brick is gone once it has faded; a living one is still there
   court.game.RunSeconds(1.5);
-  EXPECT_EQ(court.game.Scene().Live(brick.Id()) == nullptr, c.dead);
+  EXPECT_EQ(court.game.Scene().Live(brickId) == nullptr, c.dead);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrickHit,
@@ -249,13 +250,14 @@ TEST(ClearedWall, ADiscInFlightIsTakenAwayAndANewOneServed) {
   // a lifted throw's sideways pull must not outlive the disc
   court.game.Svc().physics->SetGravity({2, 0});
 
+  const engine::ObjectId discId = disc->Id();
   court.game.RunSeconds(1.55);
-  EXPECT_EQ(court.game.Scene().Live(disc->Id()), nullptr);
+  EXPECT_EQ(court.game.Scene().Live(discId), nullptr);
   EXPECT_FLOAT_EQ(court.game.Svc().physics->Gravity().x, 0.0f);
   court.game.RunSeconds(0.2);
   engine::SceneObject* served = court.Disc();
   ASSERT_NE(served, nullptr);
-  EXPECT_NE(served->Id(), disc->Id());
+  EXPECT_NE(served->Id(), discId);
   EXPECT_EQ(served->Get<game::BallBehavior>()->CurrentPlayer, game::CurrentPlayer::PlayerOne);
   EXPECT_EQ(court.Match()->ChallengeScoreCount(), 1);
 }

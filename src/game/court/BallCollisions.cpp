@@ -167,7 +167,13 @@ void BallBehavior::HitTrainingWall(engine::SceneObject& other) {
 }
 
 void BallBehavior::HitElement(engine::SceneObject& other, const engine::Collision& collision) {
-  if (SettingsOf(*this).mode == GameMode::Breakout && NameHas(other, "Brick", false)) NbCol = 0;
+  const GameMode mode = SettingsOf(*this).mode;
+  const bool brick = mode == GameMode::Breakout && NameHas(other, "Brick", false);
+  if (brick) NbCol = 0;
+  // with the top goals turned walls a disc can bounce straight up and down between them and a
+  // middle wall for ever: in a challenge these rebounds count towards the ten too
+  else if (mode == GameMode::Target || mode == GameMode::Catch || mode == GameMode::Breakout)
+    ++NbCol;
   CollideElement(ContactPoint(collision), false);
   if (NameHas(other, "goal", true)) DisableLift();
 }
