@@ -95,6 +95,7 @@ ChallengeRunSetup SetupFor(const Options& o, const Cell& cell, int run) {
   s.challenge = testing_support::StockChallenge(cell.kind, cell.level);
   s.computer = cell.computer;
   s.countCap = s.challenge.maxScore * o.capTimes;
+  s.firstWall = 1 + run % 3;  // the breakout runs start on each of the level's walls in turn
   return s;
 }
 

@@ -7,8 +7,8 @@
 Each grid row is one row of bricks, the first row nearest the top goals; each character is one
 column: "." is no brick, a digit is a brick with that many hit points. Seven columns fill the
 court from wall to wall, so a disc never slips between a side brick and the side wall; a gap
-has to be opened by breaking bricks. Bricks of 1-2 hit points are green, 3-4 orange, 5 and
-more purple.
+has to be opened by breaking bricks. Bricks of 1 hit point are green, 2 orange, 3 and more
+purple.
 """
 import os
 import sys
@@ -40,47 +40,47 @@ WALLS = {
         "...2...",
     ]),
     (2, 1): ("a front bar shelters a back pocket; go round its ends off the side walls", [
-        "2323232",
+        "2121212",
         "2.....2",
         ".......",
-        ".22222.",
+        ".11111.",
     ]),
     (2, 2): ("a shield pointing down with a soft heart: peel the hard rim first", [
-        ".33333.",
-        ".32123.",
-        "..323..",
-        "...3...",
+        ".22222.",
+        ".21112.",
+        "..212..",
+        "...2...",
     ]),
     (2, 3): ("a checkerboard: every hole is a pocket reached at an angle", [
         "2.2.2.2",
-        ".3.3.3.",
-        "2.2.2.2",
+        ".2.2.2.",
+        "1.1.1.1",
         ".1.1.1.",
     ]),
-    (3, 1): ("a fortress: a core of 5s behind a closed ring; break in from below", [
+    (3, 1): ("a fortress: a core of 3s behind a closed ring; break in from below", [
+        "2.....2",
+        "2.333.2",
+        "2.....2",
+        "2211122",
+    ]),
+    (3, 2): ("two pillars and a gate of 3s; the pockets behind the pillars take banks", [
         "3.....3",
-        "4.555.4",
-        "4.....4",
-        "4433344",
+        "22...22",
+        "2.333.2",
+        "1.2.2.1",
     ]),
-    (3, 2): ("two pillars and a gate of 5s; the pockets behind the pillars take banks", [
-        "5.....5",
-        "44...44",
-        "3.555.3",
-        "3.4.4.3",
-    ]),
-    (3, 3): ("a bridge: a back span of 5s on piers, with holes to bank into", [
-        "5555555",
-        "3..4..3",
-        ".3.4.3.",
-        "4.....4",
+    (3, 3): ("a bridge: a back span of 2s and 3s on piers, with holes to bank into", [
+        "3232323",
+        "2..3..2",
+        ".2.2.2.",
+        "2.....2",
     ]),
 }
 
 def kind(hp):
-    if hp >= 5:
-        return "Prefabs/BrickSteel"
     if hp >= 3:
+        return "Prefabs/BrickSteel"
+    if hp >= 2:
         return "Prefabs/BrickHard"
     return "Prefabs/Brick"
 

@@ -39,10 +39,14 @@ TEST(ChallengeAim, ALobBendsTheWayItIsPulledAndHarderAfterAWall) {
   EXPECT_NEAR(straight, 0, 1e-4f);
   EXPECT_LT(left, -0.3f);
   EXPECT_NEAR(right, -left, 1e-3f);
-  // a pull of a disc that has already met a wall is three times the pull of one that has not
-  const float once = game::CrossingX({0, 0}, {0, 4}, 2, false, 10, 2);
-  const float walled = game::CrossingX({0, 0}, {0, 4}, 2, true, 10, 2);
-  EXPECT_NEAR(walled, 3 * once, 1e-3f);
+  // a lob pulled into a wall bounces along it, never further out than it came in
+  const float along = game::CrossingX({-1.5f, 0}, {0, -4}, -8, false, 1.7f, -2);
+  EXPECT_GE(along, -1.7f);
+  EXPECT_LE(along, -1.45f);
+  // a lob whose pull triples at the wall it meets is swept further back from it
+  const float once = game::CrossingX({1.0f, 0}, {8, 4}, -20, false, 1.7f, 0.6f);
+  const float tripled = game::CrossingX({1.0f, 0}, {8, 4}, -20, true, 1.7f, 0.6f);
+  EXPECT_LT(tripled, once - 0.03f);
 }
 
 TEST(ChallengeAim, OnlyThrowsThatMeetTheTargetFirstCount) {

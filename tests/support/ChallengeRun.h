@@ -41,6 +41,7 @@ struct ChallengeRunSetup {
   uint64_t seed = 1;
   ChallengeLevel challenge;
   int computer = 2;        // player one's computer: 0 easy, 1 normal, 2 hard
+  int firstWall = 1;       // the breakout layout the run starts on
   int countCap = 1000;     // the run stops once the count gets here
   long frameBound = 60L * 60 * 20;  // and after twenty minutes of play
 };
@@ -77,6 +78,7 @@ inline ChallengeRunResult PlayChallengeRun(const ChallengeRunSetup& s, const std
   store.SetInt("SelectedMap", c.map);
   store.SetInt("P1Character", c.character);
   store.SetInt("MaxScore", c.maxScore);
+  store.SetInt("CurrentBreakout", s.firstWall);
   e->LoadScene("Map0" + std::to_string(c.map));
   engine::Scene& scene = e->GetScene();
   const auto start = std::chrono::steady_clock::now();

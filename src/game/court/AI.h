@@ -54,7 +54,7 @@ class AI : public engine::ComponentOf<AI> {
   // fetches its own discs when they come back.
   bool InChallenge() const;
   void DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc);
-  void ChaseDisc(engine::Vec2 at, engine::Vec2 step);
+  void ChaseDisc(engine::Vec2 at, engine::Vec2 velocity, float pull, bool triples);
   void ChallengeThrow();
   Flight FlightFrom(engine::Vec2 from) const;
   ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
@@ -88,11 +88,6 @@ class AI : public engine::ComponentOf<AI> {
   GameMode _mode = GameMode::Duel;
   int _level = 0;
   float _nextSpot = 0;  // where to wait for the next target's disc  // 0 easy, 1 normal, 2 hard, as last drawn
-  engine::Vec2 _lastBallAt;  // where the disc was at the last turn: its way since tells where it goes
-  engine::Vec2 _lastBallStep;
-  float _ballPull = 0;       // its sideways pull, measured: a lob bends
-  bool _ballWalled = false;  // it has turned off a side wall since it was thrown
-  engine::ObjectId _lastBall;
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
   engine::Random _random;
   bool _started = false;

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody2D.h"
 #include "game/court/AI.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/ChallengeAim.h"
@@ -29,8 +31,7 @@ constexpr float kPlanStep = 0.1f;    // and so are the spots to wait for the nex
 constexpr float kFarSpotCost = 4;     // what a unit of way to a spot costs against the places it reaches
 constexpr float kHandAhead = 0.2f;   // a held disc sits this far in front of the character
 constexpr float kCatchWidth = 0.08f;  // near enough in x to wait for the disc
-constexpr float kLeastPull = 2;       // a smaller change of way a frame is no lob's pull
-constexpr float kMostPull = 40;       // and a lob is never pulled harder than this
+constexpr float kDashShare = 1.1f;    // a dash only for a way nearly as long as the dash itself
 
 // How often a side misses on purpose, by level: the chance of a drawn aim instead of the one
 // worked out.
@@ -88,24 +89,19 @@ bool AI::InChallenge() const {
 void AI::DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc) {
   PlayerBehavior* p = Character();
   if (!p) return;
-  const engine::Vec2 at = ball.Position().xy();
-  const bool same = ball.Id() == _lastBall;
-  const engine::Vec2 step = same ? at - _lastBallAt : engine::Vec2{};
-  // a lob bends: the change of its way from one frame to the next is its pull, unless a wall
-  // turned it in between
-  if (same && _lastBallStep.y != 0 && step.x * _lastBallStep.x > 0) {
-    // a frame cut short by a contact shows a jump no pull could make
-    const float pull = (step.x - _lastBallStep.x) * 3600.0f;
-    if (std::fabs(pull) <= kMostPull) _ballPull = pull;
-  } else if (!same)
-    _ballPull = 0, _ballWalled = false;
-  if (same && step.x * _lastBallStep.x < 0) _ballWalled = true;
-  _lastBall = ball.Id();
-  _lastBallAt = at;
-  _lastBallStep = step;
-  const bool towards = Player == CurrentPlayer::PlayerOne ? step.y < 0 : step.y > 0;
+  const engine::RigidBody2D* body = ball.Get<engine::RigidBody2D>();
+  const engine::Vec2 velocity = body ? body->Velocity() : engine::Vec2{};
+  const bool towards = Player == CurrentPlayer::PlayerOne ? velocity.y < 0 : velocity.y > 0;
   if (disc.CurrentPlayer == CurrentPlayer::None && towards) {
-    ChaseDisc(at, step);
+    // a lob is pulled sideways by the world's pull, its own share of it, three times harder
+    // from its first wall on
+    float pull = 0;
+    bool triples = false;
+    if (disc.LiftPull() != Direction::Standby && Svc().physics) {
+      pull = Svc().physics->Gravity().x * (body ? body->GravityScaleValue() : 1);
+      triples = disc.NbCol == 0;
+    }
+    ChaseDisc(ball.Position().xy(), velocity, pull, triples);
   } else if (_mode == GameMode::Target && disc.CurrentPlayer == Player && !p->HasTheDisc) {
     WalkToShootingSpot();
   } else if (_mode == GameMode::Target && disc.CurrentPlayer == CurrentPlayer::None) {
@@ -118,19 +114,18 @@ void AI::DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& 
 }
 
 // Goes to where the disc will cross the character's line, bounces off the side walls included.
-void AI::ChaseDisc(engine::Vec2 at, engine::Vec2 step) {
+void AI::ChaseDisc(engine::Vec2 at, engine::Vec2 velocity, float pull, bool triples) {
   PlayerBehavior* p = Character();
   engine::SceneObject* self = Linked();
-  if (!p || !self || step.y == 0) return;
+  if (!p || !self) return;
   const engine::Vec2 own = self->Position().xy();
   if (std::fabs(at.y - own.y) > kChaseFrom[_level]) {
     p->Intent.Add(Wish::Stop);
     return;
   }
-  const float pull = std::fabs(_ballPull) > kLeastPull ? _ballPull / (_ballWalled ? 3.0f : 1.0f) : 0.0f;
-  const float meet = CrossingX(at, step * 60.0f, pull, _ballWalled, kWallReach, own.y);
+  const float meet = CrossingX(at, velocity, pull, triples, kWallReach, own.y);
   const float dx = meet - own.x;
-  if (std::fabs(dx) > p->DashDistance * 0.75f && _canDash) {
+  if (std::fabs(dx) > p->DashDistance * kDashShare && _canDash) {
     DashTo(dx < 0 ? game::Direction::Left : game::Direction::Right);
   } else if (std::fabs(dx) > kCatchWidth) {
     p->Intent.Add(dx < 0 ? Wish::WalkLeft : Wish::WalkRight);
@@ -149,7 +144,7 @@ Flight AI::FlightFrom(engine::Vec2 from) const {
     float pull = 10;
     if (const BallBehavior* disc = LiveDisc(GetScene(), p->Ball)) {
       speed = disc->Speed;
-      pull = disc->LiftPull(p->Power, false);
+      pull = disc->LobPullFor(p->Power, false);
     }
     f.speed = speed + p->Power;
     f.pull = pull;

@@ -56,7 +56,8 @@ class BallBehavior : public engine::ComponentOf<BallBehavior> {
   // How hard a lob of a throw of this power is pulled sideways (the world's pull times the
   // disc's share of it), before and after its first side wall: the computer plans lobs with it.
   static float GravityScaleForPower(float power);
-  float LiftPull(float power, bool afterWall) const { return _gravity * (afterWall ? 3 : 1) * GravityScaleForPower(power); }
+
+  float LobPullFor(float power, bool afterWall) const { return _gravity * (afterWall ? 3 : 1) * GravityScaleForPower(power); }
   void AddGravity(float multiplier);
   void CanSetGravity();
   void InstantiateLiftEffect();

@@ -28,16 +28,16 @@ float PathX(engine::Vec2 from, float aim, float y, float reach) {
   return (u <= span ? u : 2 * span - u) - reach;
 }
 
-float CrossingX(engine::Vec2 at, engine::Vec2 v, float pull, bool walled, float reach, float y) {
+float CrossingX(engine::Vec2 at, engine::Vec2 v, float pull, bool triples, float reach, float y) {
   if (v.y == 0) return at.x;
   const float dir = v.y > 0 ? 1.0f : -1.0f;
   for (float t = 0; t < kLongest && (y - at.y) * dir > 0; t += kStep) {
-    v.x += pull * (walled ? 3 : 1) * kStep;
+    v.x += pull * kStep;
     at = at + v * kStep;
     if (std::fabs(at.x) > reach) {
       at.x = std::copysign(2 * reach, at.x) - at.x;
       v.x = -v.x;
-      walled = true;
+      if (triples) pull *= 3, triples = false;
     }
   }
   return at.x;

@@ -38,8 +38,8 @@ struct Flight {
 float PathX(engine::Vec2 from, float aim, float y, float reach);
 
 // Where a disc now at `at`, moving at `velocity` and pulled sideways by `pull` (a lob; 0 for
-// none), crosses height y; a lob's pull triples at its first wall, if it has not had it yet.
-float CrossingX(engine::Vec2 at, engine::Vec2 velocity, float pull, bool walled, float reach, float y);
+// none), crosses height y; with `triples` the pull triples at the next wall.
+float CrossingX(engine::Vec2 at, engine::Vec2 velocity, float pull, bool triples, float reach, float y);
 
 // The disc's centre along the flight, a few times a frame.
 std::vector<engine::Vec2> FlightPath(const Flight& flight, ThrowChoice choice);
