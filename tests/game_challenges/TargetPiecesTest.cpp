@@ -250,7 +250,7 @@ TEST(TargetWall, EachLevelBuildsItsBumperOnceAndTheThirdMovesItWithTheTargets) {
       ASSERT_EQ(walls.size(), 1u);
       engine::SceneObject& wall = *walls.front();
       EXPECT_EQ(wall.Name(), level == 2 ? "TargetWallDouble" : "TargetWall");
-      EXPECT_FLOAT_EQ(wall.Position().y, 1.45f);
+      EXPECT_FLOAT_EQ(wall.Position().y, level == 2 ? 1.45f : 1.1f);  // the height its template gives
       if (level == 2) {
         EXPECT_EQ(wall.Position().x, 0);
       } else {
