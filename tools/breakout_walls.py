@@ -57,23 +57,23 @@ WALLS = {
         "1.1.1.1",
         ".1.1.1.",
     ]),
-    (3, 1): ("a fortress: a core of 3s behind a closed ring; break in from below", [
+    (3, 1): ("a fortress: a hard core behind a closed ring; break in from below", [
         "2.....2",
-        "2.333.2",
-        "2.....2",
-        "2211122",
+        "1.232.1",
+        "1.....1",
+        "1111111",
     ]),
-    (3, 2): ("two pillars and a gate of 3s; the pockets behind the pillars take banks", [
+    (3, 2): ("two pillars and a gate; the pockets behind the pillars take banks", [
         "3.....3",
-        "22...22",
-        "2.333.2",
-        "1.2.2.1",
+        "11...11",
+        "1.222.1",
+        "1.1.1.1",
     ]),
-    (3, 3): ("a bridge: a back span of 2s and 3s on piers, with holes to bank into", [
-        "3232323",
-        "2..3..2",
-        ".2.2.2.",
-        "2.....2",
+    (3, 3): ("a bridge: a back span on piers, with holes to bank into", [
+        "2222222",
+        "1..3..1",
+        ".1.2.1.",
+        "1.....1",
     ]),
 }
 

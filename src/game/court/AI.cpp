@@ -167,7 +167,7 @@ void AI::Decide() {
 
   if (p->HasTheDisc && !_isThrowing) {
     _isThrowing = true;
-    Invoke("Throw", _throwDelay, &AI::Throw);
+    Invoke("Throw", InChallenge() ? ChallengeThrowDelay() : _throwDelay, &AI::Throw);
   }
 }
 

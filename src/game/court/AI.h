@@ -56,6 +56,7 @@ class AI : public engine::ComponentOf<AI> {
   void DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc);
   void ChaseDisc(engine::Vec2 at, engine::Vec2 velocity, float pull, bool triples);
   void ChallengeThrow();
+  double ChallengeThrowDelay() const;
   Flight FlightFrom(engine::Vec2 from) const;
   ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
   void WalkToShootingSpot();

@@ -31,6 +31,7 @@ constexpr float kPlanStep = 0.1f;    // and so are the spots to wait for the nex
 constexpr float kFarSpotCost = 4;     // what a unit of way to a spot costs against the places it reaches
 constexpr float kHandAhead = 0.2f;   // a held disc sits this far in front of the character
 constexpr float kCatchWidth = 0.08f;  // near enough in x to wait for the disc
+constexpr float kPastQuick = 0.4f;  // seconds after a catch when a throw is no longer quick
 constexpr float kDashShare = 1.1f;    // a dash only for a way nearly as long as the dash itself
 
 // How often a side misses on purpose, by level: the chance of a drawn aim instead of the one
@@ -164,6 +165,10 @@ ThrowChoice AI::ChallengeThrowFrom(engine::Vec2 from) {
     if (b.wanted && (!lowest || b.centre.y < lowest->centre.y)) lowest = &b;
   return {lowest ? NearestAim(flight, *lowest) : kAims[Draw(0, 5)], 0};
 }
+
+// Against bricks a quick throw comes back quicker than it does damage: the computer lets the
+// quick moment pass there. Elsewhere it throws as it would in a duel.
+double AI::ChallengeThrowDelay() const { return _mode == GameMode::Breakout ? std::max(_throwDelay, kPastQuick) : _throwDelay; }
 
 void AI::ChallengeThrow() {
   PlayerBehavior* p = Character();
