@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 #include "engine/time/Random.h"
@@ -61,6 +63,7 @@ class AI : public engine::ComponentOf<AI> {
   ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
   void WalkToShootingSpot();
   void PlanNextSpot(engine::Vec2 from);
+  void AdvancePlan(int spots);
   void WalkTo(float x);
 
   engine::SceneObject* Linked() const;
@@ -88,7 +91,14 @@ class AI : public engine::ComponentOf<AI> {
   float _backCourtY = -1.805f;
   GameMode _mode = GameMode::Duel;
   int _level = 0;
-  float _nextSpot = 0;  // where to wait for the next target's disc  // 0 easy, 1 normal, 2 hard, as last drawn
+  float _nextSpot = 0;  // where to wait for the next target's disc
+  struct SpotPlan {     // the search for it, a few spots a frame
+    std::vector<AimBox> boxes;
+    float hitX = 0, fromY = 0, own = 0, limit = 0, bestScore = 0;
+    engine::Vec2 hand;
+    int next = 0;
+    bool active = false;
+  } _plan;  // 0 easy, 1 normal, 2 hard, as last drawn
   engine::ObjectId _middleWallBehavior;  // "MiddleWall01", when the map has one
   engine::Random _random;
   bool _started = false;

@@ -28,6 +28,7 @@ constexpr float kWallReach = 1.7f;   // the side walls' inner faces, less the di
 constexpr float kTopOfCourt = 2.7f;  // past the top goals' line
 constexpr float kSpotStep = 0.1f;    // shooting spots are tried this far apart
 constexpr float kPlanStep = 0.1f;    // and so are the spots to wait for the next target
+constexpr int kSpotsAFrame = 8;      // waiting spots tried a frame
 constexpr float kFarSpotCost = 4;     // what a unit of way to a spot costs against the places it reaches
 constexpr float kHandAhead = 0.2f;   // a held disc sits this far in front of the character
 constexpr float kCatchWidth = 0.08f;  // near enough in x to wait for the disc
@@ -90,6 +91,7 @@ bool AI::InChallenge() const {
 void AI::DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& disc) {
   PlayerBehavior* p = Character();
   if (!p) return;
+  AdvancePlan(kSpotsAFrame);
   const engine::RigidBody2D* body = ball.Get<engine::RigidBody2D>();
   const engine::Vec2 velocity = body ? body->Velocity() : engine::Vec2{};
   const bool towards = Player == CurrentPlayer::PlayerOne ? velocity.y < 0 : velocity.y > 0;
@@ -190,28 +192,45 @@ void AI::ChallengeThrow() {
 }
 
 // The next target may stand at any of the places but the present one's: while the disc flies,
-// the side makes for the spot from which most of them can be hit, and most surely.
+// the side makes for the spot from which most of them can be hit, and most surely. The spots
+// are tried a few a frame, so that no frame pays for all of them.
 void AI::PlanNextSpot(engine::Vec2 from) {
-  const engine::Vec2 hand = from - Linked()->Position().xy();
-  std::vector<AimBox> boxes = Boxes(GetScene(), _mode);
-  if (boxes.empty() || !boxes.front().wanted) return;
-  const AimBox target = boxes.front();
-  float limit = kWallReach;
-  if (const MatchHost* host = FindMatchHost(GetScene())) limit = std::min(limit, host->SideLimit());
-  const float own = Linked()->Position().x;
-  float bestScore = -1e9f;
-  for (float x = -limit; x <= limit + 1e-4f; x += kPlanStep) {
-    // the disc may hit before a far spot is reached, and the next one comes where it stands
-    float score = -kFarSpotCost * std::fabs(x - own);
-    for (float place : kChallengePositions) {
-      if (std::fabs(place - target.centre.x) < 0.01f) continue;
-      boxes.front().centre.x = place;
-      // a place hit by more throws counts more: a bigger margin for the drawn misses
-      const int ways = static_cast<int>(ThrowsThatHit(FlightFrom({x + hand.x, from.y}), boxes, kUsesLobs[_level]).size());
-      if (ways > 0) score += 10.0f + static_cast<float>(std::min(ways, 3));
+  _plan = {};
+  engine::SceneObject* self = Linked();
+  if (!self) return;
+  _plan.boxes = Boxes(GetScene(), _mode);
+  if (_plan.boxes.empty() || !_plan.boxes.front().wanted) return;
+  _plan.hitX = _plan.boxes.front().centre.x;
+  _plan.hand = from - self->Position().xy();
+  _plan.fromY = from.y;
+  _plan.own = self->Position().x;
+  _plan.limit = kWallReach;
+  if (const MatchHost* host = FindMatchHost(GetScene())) _plan.limit = std::min(_plan.limit, host->SideLimit());
+  _plan.bestScore = -1e9f;
+  _plan.active = true;
+  _nextSpot = _plan.own;
+}
+
+void AI::AdvancePlan(int spots) {
+  SpotPlan& plan = _plan;
+  while (plan.active && spots > 0) {
+    const float x = -plan.limit + static_cast<float>(plan.next++) * kPlanStep;
+    if (x > plan.limit + 1e-4f) {
+      plan.active = false;
+      break;
     }
-    if (score > bestScore) {
-      bestScore = score;
+    --spots;
+    // the disc may hit before a far spot is reached, and the next one comes where it stands
+    float score = -kFarSpotCost * std::fabs(x - plan.own);
+    for (float place : kChallengePositions) {
+      if (std::fabs(place - plan.hitX) < 0.01f) continue;
+      plan.boxes.front().centre.x = place;
+      // a place hit by more throws counts more: a bigger margin for the drawn misses
+      const int ways = CountThrowsThatHit(FlightFrom({x + plan.hand.x, plan.fromY}), plan.boxes, kUsesLobs[_level], 3);
+      if (ways > 0) score += 10.0f + static_cast<float>(ways);
+    }
+    if (score > plan.bestScore) {
+      plan.bestScore = score;
       _nextSpot = x;
     }
   }
@@ -243,7 +262,7 @@ void AI::WalkToShootingSpot() {
   if (const MatchHost* host = FindMatchHost(GetScene())) limit = std::min(limit, host->SideLimit());
   float spot = own.x, bestDistance = 1e9f;
   for (float x = -limit; x <= limit + 1e-4f; x += kSpotStep)
-    if (!ThrowsThatHit(FlightFrom({x, own.y + kHandAhead}), boxes, kUsesLobs[_level]).empty() &&
+    if (CountThrowsThatHit(FlightFrom({x, own.y + kHandAhead}), boxes, kUsesLobs[_level], 1) > 0 &&
         std::fabs(x - own.x) < bestDistance) {
       bestDistance = std::fabs(x - own.x);
       spot = x;

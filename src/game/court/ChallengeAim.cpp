@@ -93,6 +93,18 @@ std::vector<ThrowChoice> ThrowsThatHit(const Flight& flight, const std::vector<A
   return out;
 }
 
+int CountThrowsThatHit(const Flight& flight, const std::vector<AimBox>& boxes, bool lobs, int enough) {
+  int n = 0;
+  for (int lob : {0, -1, 1}) {
+    if (lob != 0 && !lobs) break;
+    for (float aim : kAims) {
+      const int first = FirstBoxOnPath(FlightPath(flight, {aim, lob}), boxes);
+      if (first >= 0 && boxes[static_cast<size_t>(first)].wanted && ++n >= enough) return n;
+    }
+  }
+  return n;
+}
+
 float NearestAim(const Flight& flight, const AimBox& wanted) {
   float best = 0, bestMiss = 1e9f;
   for (float aim : kAims) {

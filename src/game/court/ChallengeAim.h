@@ -51,6 +51,9 @@ int FirstBoxOnPath(const std::vector<engine::Vec2>& path, const std::vector<AimB
 // first: the one that passes nearest the middle of what it hits.
 std::vector<ThrowChoice> ThrowsThatHit(const Flight& flight, const std::vector<AimBox>& boxes, bool lobs);
 
+// How many throws meet a wanted box first, counting no further than `enough`.
+int CountThrowsThatHit(const Flight& flight, const std::vector<AimBox>& boxes, bool lobs, int enough);
+
 // The straight aim that passes nearest the middle of `wanted`, even when it misses.
 float NearestAim(const Flight& flight, const AimBox& wanted);
 
