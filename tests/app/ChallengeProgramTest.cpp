@@ -119,3 +119,28 @@ TEST(ChallengeScript, TargetsScoreOnlyWhenHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A breakout wall missing from the content stops the program before any play, naming the file.
+TEST(ChallengeContent, AMissingBreakoutWallIsNamedAndExitsTwo) {
+  const fs::path dir = fs::temp_directory_path() / ("dd-challenge-content-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  program_test::ShareSpriteCache(dir);
+  const fs::path content = dir / "content";
+  fs::copy(DD_CONTENT_DIR_TEST, content, fs::copy_options::recursive);
+  fs::remove(content / "Prefabs" / "Breakout0201.yaml");
+  const program_test::Result r = program_test::RunProgram(
+      "--headless --frames 60 --data-dir " + dir.string() + " --content " + content.string() +
+      " --set GameMode=4 --set Opponent=5 --set CurrentChallengeDifficulty=2 --scene Map06");
+  EXPECT_EQ(r.code, 2) << r.out;
+  EXPECT_NE(r.out.find("Prefabs/Breakout0201.yaml"), std::string::npos) << r.out;
+  // the other levels' walls are there: level 1 plays
+  EXPECT_EQ(program_test::RunProgram("--headless --frames 60 --data-dir " + dir.string() + " --content " +
+                                     content.string() + " --set CurrentChallengeDifficulty=1 --scene Map03")
+                .code,
+            0);
+  fs::remove_all(dir);
+}
+
+}  // namespace
