@@ -2,11 +2,16 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/match/MatchStore.h"
 #include "game/state/Keys.h"
 
 namespace game {
+
+namespace {
+constexpr float kWideGoal = 1.5f;  // the courts with two goals a side have goals this wide and more
+}  // namespace
 
 void ChallengeRules::Begin(GameManagerBehavior& match, bool resumed) {
   // A challenge neither resumes nor keeps a saved match. A duel's saved match cannot outlive
@@ -27,9 +32,20 @@ void ChallengeRules::DiscEnded(GameManagerBehavior& match, CurrentPlayer, int po
   LostDisc(match);
 }
 
+// A goal turned wall is shut with a plate, so that it no longer looks like a place to score.
 void ChallengeRules::TurnTopGoalsIntoWalls(GameManagerBehavior& match) {
-  for (const char* name : {"GoalTop01", "GoalTop02", "GoalTop03"})
-    if (engine::SceneObject* goal = match.GetScene().Find(name)) goal->SetTag("MiddleWall");
+  engine::Scene& scene = match.GetScene();
+  for (const char* name : {"GoalTop01", "GoalTop02", "GoalTop03"}) {
+    engine::SceneObject* goal = scene.Find(name);
+    if (!goal) continue;
+    goal->SetTag("MiddleWall");
+    const auto* box = goal->Get<engine::BoxCollider2D>();
+    const bool wide = box && box->Size.x > kWideGoal;
+    if (engine::SceneObject* plate = scene.TryInstantiate(wide ? "Prefabs/Court/GoalShutterWide" : "Prefabs/Court/GoalShutter")) {
+      plate->SetPosition(goal->Position());
+      plate->SetParent(goal);
+    }
+  }
 }
 
 }  // namespace game
