@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/TestGame.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TextLabel.h"
 #include "game/court/AI.h"
@@ -73,6 +74,34 @@ TEST(ChallengeSettings, ProgressFollowsTheLevelPlayedNotTheStoredValue) {
     gm->SetChallengeScoreCount(3);
     gm->UpdateChallengeProgression();
     EXPECT_EQ(game.Store().GetInt("Targets", 0), 2) << "stored level " << stored;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Two ends in one moment (a target running out while a disc enters a goal) end the run once:
+// the first decides, the second changes nothing.
+TEST(ChallengeEnd, ASecondEndChangesNothing) {
+  for (const bool firstWins : {true, false}) {
+    TestGame game({{"GameMode", 2}, {"Opponent", 3}, {"MaxScore", 5}});
+    game.Load("Map01");
+    game.Run(2);
+    auto* gm = game.Get<game::GameManagerBehavior>("$GameManager");
+    gm->SetChallengeScoreCount(firstWins ? 5 : 2);
+    gm->NewBallChallenge(true);
+    gm->SetChallengeScoreCount(firstWins ? 2 : 5);
+    gm->NewBallChallenge(true);
+    EXPECT_TRUE(gm->GameEnded());
+    EXPECT_EQ(gm->IsWinner(), firstWins);
+    // only the first end's banner comes up
+    game.Run(1);
+    EXPECT_EQ(game.Get<engine::Animator>("Winner")->CurrentState() == "DisplayFromBottom", firstWins);
+    EXPECT_EQ(game.Get<engine::Animator>("Loser")->CurrentState() == "DisplayFromBottom", !firstWins);
+    // a lost run starts over once, 4 s on; a won one leaves the court 5 s on
+    game.RunSeconds(4.2);
+    EXPECT_EQ(game.Find("$GameManager")->Get<game::GameManagerBehavior>()->GameEnded(), firstWins);
   }
 }
 
