@@ -106,3 +106,17 @@ TEST(ChallengeEnd, ASecondEndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The catch run opens with its first launch half a second in; until then the banner and the
+// run report say nothing is caught yet, never a count below zero.
+TEST(ChallengeBanner, ShowsNoCountBelowZeroBeforeTheFirstLaunch) {
+  TestGame game({{"GameMode", 3}, {"Opponent", 4}, {"MaxScore", 20}});
+  game.Load("Map03");
+  game.Run(10);
+  EXPECT_EQ(game.Get<engine::TextLabel>("NoPlayerBannerRules")->Text, "Goal :\n0/20");
+  EXPECT_EQ(game.Get<game::GameManagerBehavior>("$GameManager")->ChallengeScoreCount(), -1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The controller's side of the three challenges: the count of successes and its banner, the
 // bag of positions, the progress keys and how a run ends. Each challenge's own steps (where
 // its targets, launches and walls come from) are in its rules.
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/MusicSource.h"
@@ -47,14 +48,15 @@ float GameManagerBehavior::DrawTargetPosition() {
 }
 
 void GameManagerBehavior::UpdateChallengeBanner() const {
+  // before the run's opening call the count stands at -1: the player sees nothing done yet
+  const std::string count = std::to_string(std::max(_challengeScoreCount, 0));
   // the count so far, for a run that is stopped before it ends
   if (engine::RunReport* report = Svc().report; report && !_gameEnd) {
-    report->values["score_p1"] = std::to_string(_challengeScoreCount);
+    report->values["score_p1"] = count;
     report->values["goal"] = std::to_string(_maxScore);
   }
   if (engine::SceneObject* rules = GetScene().Find("NoPlayerBannerRules"))
-    if (auto* label = rules->Get<engine::TextLabel>())
-      label->Text = "Goal :\n" + std::to_string(_challengeScoreCount) + "/" + std::to_string(_maxScore);
+    if (auto* label = rules->Get<engine::TextLabel>()) label->Text = "Goal :\n" + count + "/" + std::to_string(_maxScore);
 }
 
 void GameManagerBehavior::NewBallChallenge(bool isGoal) {
