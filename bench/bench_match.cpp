@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
@@ -19,6 +20,7 @@
 #include "game/GameComponents.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/match/GameManagerBehavior.h"
+#include "game/state/LaunchChoices.h"
 
 namespace {
 
@@ -107,6 +109,53 @@ void RallyDrawOffscreen(benchmark::State& state) {
   state.counters["quads"] = e->Svc().render->Stats().quads;
 }
 BENCHMARK(RallyDrawOffscreen)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+// Each challenge's first level with the computer as player one, headless and drawn: its
+// frames per second over runs that fail and start over on the court (a goal out of reach, so
+// that no run is won and leaves it), and the draw time of its court.
+std::unique_ptr<engine::Engine> MakeChallenge(Video video, int mode) {
+  engine::EngineConfig c;
+  c.contentDir = engine::BuiltInContentDir();
+  if (video == Video::Offscreen)
+    c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
+      engine::SdlRenderBackend::Options o;
+      o.headless = true;
+      return engine::SdlRenderBackend::Create(o, error);
+    };
+  c.seed = 7;
+  c.log = [](const std::string&) {};
+  game::SetComputerForPlayerOne(c.options, 2);
+  std::string error;
+  auto e = engine::Engine::Create(c, game::RegisterGameComponents, &error);
+  if (!e) std::abort();
+  const int map = mode == 2 ? 1 : 3;
+  engine::SettingsStore& s = *e->Svc().store;
+  for (auto [key, value] : {std::pair{"GameMode", mode}, {"Opponent", mode + 1}, {"CurrentChallengeDifficulty", 1},
+                            {"SelectedMap", map}, {"P1Character", 2}, {"MaxScore", 99}})
+    s.SetInt(key, value);
+  e->LoadScene("Map0" + std::to_string(map));
+  return e;
+}
+
+void ChallengeFrames(benchmark::State& state) {
+  auto e = MakeChallenge(Video::None, static_cast<int>(state.range(0)));
+  for (int i = 0; i < 120; ++i) e->Frame();
+  for (auto _ : state) e->Frame();
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ChallengeFrames)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
+
+void ChallengeDrawOffscreen(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto e = MakeChallenge(Video::Offscreen, static_cast<int>(state.range(0)));
+  for (int i = 0; i < 200; ++i) e->Frame();
+  for (auto _ : state) {
+    e->Frame();
+    e->Draw();
+  }
+  state.counters["quads"] = e->Svc().render->Stats().quads;
+}
+BENCHMARK(ChallengeDrawOffscreen)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 
 void DrawMap01Offscreen(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -4,10 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_menus bench_ai_matches
+cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_menus bench_ai_matches bench_breakout bench_challenges
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
 taskset -c 0 build-bench/bench/bench_menus
+taskset -c 0 build-bench/bench/bench_breakout
 tmp=$(mktemp -d)
 echo "== start to the first frame of the opening drawn (whole program, 5 runs)"
 for i in 1 2 3 4 5; do
@@ -18,4 +19,6 @@ build-bench/discduel --headless --data-dir "$tmp" --scene Map01 --seed 1 --set O
 echo "== computer against computer: 200 matches hard against easy, then every pairing"
 build-bench/bench/bench_ai_matches --matches 200 --levels 0,2
 build-bench/bench/bench_ai_matches --matches 300
+echo "== the challenges' balance: every level at every strength of the computer"
+build-bench/bench/bench_challenges --runs 100
 rm -rf "$tmp"
