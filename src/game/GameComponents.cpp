@@ -167,6 +167,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterTargetPieces(registry);
   RegisterLauncher(registry);
   RegisterBricks(registry);
+  RegisterChallengesMenu(registry);
+  RegisterOptionsMenu(registry);
+  RegisterTournamentLadder(registry);
 }
 
 }  // namespace game

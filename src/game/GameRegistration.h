@@ -16,5 +16,8 @@ void RegisterSelection(engine::ComponentRegistry& r);          // character and 
 void RegisterTargetPieces(engine::ComponentRegistry& r);       // targets and target walls
 void RegisterLauncher(engine::ComponentRegistry& r);           // the catch challenge's launcher
 void RegisterBricks(engine::ComponentRegistry& r);             // the breakout challenge's bricks
+void RegisterChallengesMenu(engine::ComponentRegistry& r);     // the challenges menu
+void RegisterOptionsMenu(engine::ComponentRegistry& r);        // the options screen
+void RegisterTournamentLadder(engine::ComponentRegistry& r);   // the tournament's ladder
 
 }  // namespace game
