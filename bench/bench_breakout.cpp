@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputEvent.h"
@@ -44,30 +45,19 @@ class ThrowAgain : public engine::InputSource {
   engine::Scene& scene_;
 };
 
-enum class Video { None, Offscreen };
+using bench_support::Video;
 
 // Level 3's first wall has the most bricks of the nine.
 std::unique_ptr<engine::Engine> MakeBreakout(Video video) {
-  engine::EngineConfig c;
-  c.contentDir = engine::BuiltInContentDir();
-  if (video == Video::Offscreen) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
-      engine::SdlRenderBackend::Options o;
-      o.headless = true;
-      return engine::SdlRenderBackend::Create(o, error);
-    };
-  }
-  c.seed = 7;
-  c.log = [](const std::string&) {};
-  std::string error;
-  auto e = engine::Engine::Create(c, game::RegisterGameComponents, &error);
-  if (!e) std::abort();
-  engine::SettingsStore& s = *e->Svc().store;
-  for (auto [key, value] : {std::pair{"GameMode", 4}, {"Opponent", 5}, {"CurrentChallengeDifficulty", 3},
-                            {"CurrentBreakout", 1}, {"SelectedMap", 1}, {"P1Character", 1}, {"MaxScore", 1}})
-    s.SetInt(key, value);
-  e->LoadScene("Map01");
+  auto e = bench_support::MakeBenchEngine({video,
+                                           {{"GameMode", 4},
+                                            {"Opponent", 5},
+                                            {"CurrentChallengeDifficulty", 3},
+                                            {"CurrentBreakout", 1},
+                                            {"SelectedMap", 1},
+                                            {"P1Character", 1},
+                                            {"MaxScore", 1}},
+                                           "Map01"});
   e->Frame();
   engine::Scene& scene = e->GetScene();
   // the wall stays whole and the run never ends: the bricks outlast the bench, and player

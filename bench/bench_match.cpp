@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "BenchEngine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -20,7 +21,6 @@
 #include "game/GameComponents.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/match/GameManagerBehavior.h"
-#include "game/state/LaunchChoices.h"
 
 namespace {
 
@@ -47,30 +47,17 @@ class RallyInput : public engine::InputSource {
   engine::Scene& scene_;
 };
 
-enum class Video { None, Offscreen };
+using bench_support::Video;
 
 std::unique_ptr<engine::Engine> MakeEngine(Video video, int opponent, int map = 1) {
-  engine::EngineConfig c;
-  c.contentDir = engine::BuiltInContentDir();
-  if (video == Video::Offscreen)
-    c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
-      engine::SdlRenderBackend::Options o;
-      o.headless = true;
-      return engine::SdlRenderBackend::Create(o, error);
-    };
-  c.seed = 7;
-  c.log = [](const std::string&) {};
-  std::string error;
-  auto e = engine::Engine::Create(c, game::RegisterGameComponents, &error);
-  if (!e) std::abort();
-  e->Svc().store->SetInt("Opponent", opponent);
-  e->Svc().store->SetInt("P1Character", 1);
-  e->Svc().store->SetInt("P2Character", 3);
-  e->Svc().store->SetInt("MaxScore", 12);
-  e->Svc().store->SetInt("MaxSets", 2);
-  e->Svc().store->SetInt("SelectedMap", map);
-  e->LoadScene("Map0" + std::to_string(map));
-  return e;
+  return bench_support::MakeBenchEngine({video,
+                                         {{"Opponent", opponent},
+                                          {"P1Character", 1},
+                                          {"P2Character", 3},
+                                          {"MaxScore", 12},
+                                          {"MaxSets", 2},
+                                          {"SelectedMap", map}},
+                                         "Map0" + std::to_string(map)});
 }
 
 void FramesMap01(benchmark::State& state) {
@@ -97,7 +84,6 @@ BENCHMARK(RallyFrames)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 // Draw time in the middle of a rally, trails and effects on screen.
 void RallyDrawOffscreen(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   auto e = MakeEngine(Video::Offscreen, 0, static_cast<int>(state.range(0)));
   RallyInput input(e->GetScene());
   e->SetInputSource(&input);
@@ -114,27 +100,16 @@ BENCHMARK(RallyDrawOffscreen)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 // frames per second over runs that fail and start over on the court (a goal out of reach, so
 // that no run is won and leaves it), and the draw time of its court.
 std::unique_ptr<engine::Engine> MakeChallenge(Video video, int mode) {
-  engine::EngineConfig c;
-  c.contentDir = engine::BuiltInContentDir();
-  if (video == Video::Offscreen)
-    c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
-      engine::SdlRenderBackend::Options o;
-      o.headless = true;
-      return engine::SdlRenderBackend::Create(o, error);
-    };
-  c.seed = 7;
-  c.log = [](const std::string&) {};
-  game::SetComputerForPlayerOne(c.options, 2);
-  std::string error;
-  auto e = engine::Engine::Create(c, game::RegisterGameComponents, &error);
-  if (!e) std::abort();
   const int map = mode == 2 ? 1 : 3;
-  engine::SettingsStore& s = *e->Svc().store;
-  for (auto [key, value] : {std::pair{"GameMode", mode}, {"Opponent", mode + 1}, {"CurrentChallengeDifficulty", 1},
-                            {"SelectedMap", map}, {"P1Character", 2}, {"MaxScore", 99}})
-    s.SetInt(key, value);
-  e->LoadScene("Map0" + std::to_string(map));
-  return e;
+  return bench_support::MakeBenchEngine({video,
+                                         {{"GameMode", mode},
+                                          {"Opponent", mode + 1},
+                                          {"CurrentChallengeDifficulty", 1},
+                                          {"SelectedMap", map},
+                                          {"P1Character", 2},
+                                          {"MaxScore", 99}},
+                                         "Map0" + std::to_string(map),
+                                         2});
 }
 
 void ChallengeFrames(benchmark::State& state) {
@@ -146,7 +121,6 @@ void ChallengeFrames(benchmark::State& state) {
 BENCHMARK(ChallengeFrames)->DenseRange(2, 4)->Unit(benchmark::kMicrosecond);
 
 void ChallengeDrawOffscreen(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   auto e = MakeChallenge(Video::Offscreen, static_cast<int>(state.range(0)));
   for (int i = 0; i < 200; ++i) e->Frame();
   for (auto _ : state) {
@@ -158,7 +132,6 @@ void ChallengeDrawOffscreen(benchmark::State& state) {
 BENCHMARK(ChallengeDrawOffscreen)->DenseRange(2, 4)->Unit(benchmark::kMillisecond);
 
 void DrawMap01Offscreen(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   auto e = MakeEngine(Video::Offscreen, 0);
   for (int i = 0; i < 60; ++i) e->Frame();
   for (auto _ : state) e->Draw();
@@ -168,7 +141,6 @@ void DrawMap01Offscreen(benchmark::State& state) {
 BENCHMARK(DrawMap01Offscreen)->Unit(benchmark::kMillisecond);
 
 void StartToFirstFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   for (auto _ : state) {
     auto e = MakeEngine(Video::Offscreen, 0);
     e->Frame();
