@@ -15,7 +15,6 @@
 #include "game/match/GameManagerBehavior.h"
 #include "game/menus/backdrop/MenuBackgroundBehavior.h"
 #include "game/menus/backdrop/ScanLinesBehaviours.h"
-#include "game/menus/options/OptionsMenuBehavior.h"
 #include "game/state/LaunchChoices.h"
 #include "game_title/MenuTestSupport.h"
 
