@@ -221,7 +221,8 @@ TEST(TitleScreen, HowToPlayStartsTheTutorialCourt) {
 }
 
 TEST(TitleScreen, TheOtherButtonsLeadToTheirScreensAndATapComesBack) {
-  for (const char* button : {"ChallengesBackground", "OptionsBackground", "AboutBackground"}) {
+  // the options screen has its own way there and back (tests/game_options)
+  for (const char* button : {"ChallengesBackground", "AboutBackground"}) {
     SCOPED_TRACE(button);
     TestGame game;
     Enter(game, "TitleScene");

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
+#include "game/state/Keys.h"
+#include "game/state/StoredSettings.h"
 
 namespace game {
 
@@ -39,13 +41,21 @@ void CameraBehavior::Update() {
   Fit();
 }
 
+bool CameraBehavior::Shakes() {
+  // read at the first kick, so a bad value is logged once per scene and not at every hit
+  if (!_shakes) _shakes = ReadSwitchOn(Svc(), keys::ScreenShake);
+  return *_shakes;
+}
+
 void CameraBehavior::WallHit() {
+  if (!Shakes()) return;
   if (engine::Camera* cam = Camera()) cam->OrthographicSize -= 0.04f;
   ++_nbReset;
   Invoke("ResetCamera", 0.1, &CameraBehavior::ResetCamera);
 }
 
 void CameraBehavior::GoalHit(float) {
+  if (!Shakes()) return;
   _nbReset = 5;
   if (engine::Camera* cam = Camera()) cam->OrthographicSize -= 0.04f;
   ShakyCam();

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -8,7 +10,8 @@ class Camera;
 
 namespace game {
 
-// Fits the court's width to the screen and shakes the camera on wall hits and goals.
+// Fits the court's width to the screen and shakes the camera on wall hits and goals, unless
+// the player switched the shaking off in the options.
 class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
  public:
   static constexpr const char* kTypeName = "CameraBehavior";
@@ -29,6 +32,8 @@ class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
 
  private:
   void Fit();  // the size rule for the current screen
+  bool Shakes();
+  std::optional<bool> _shakes;
   int _nbReset = 0;
   float _sceneCameraSize = 4.8f;  // the scene's own size, kept when the screen is not tall
   int _fittedWidth = 0, _fittedHeight = 0;

@@ -291,7 +291,7 @@ void GameManagerBehavior::LoadNextScene(const std::string& name) const {
 void GameManagerBehavior::EndGame() {
   if (_rules && _rules->Finish(*this)) return;
   StoreInt(Svc(), keys::GameInProgress, 0);
-  if (ReadSwitch(Svc(), keys::Ads)) {
+  if (ReadSwitchOn(Svc(), keys::Ads)) {  // only a plain 1 asks for the recommendations
     LoadNextScene("AdScene");
     return;
   }

@@ -101,4 +101,17 @@ bool ReadSwitch(const engine::Services& svc, const char* key) {
   return value != 0;
 }
 
+bool ReadSwitchOn(const engine::Services& svc, const char* key) {
+  const int value = StoredInt(svc, key, 1);
+  if (value != 0 && value != 1) LogFallback(svc, key, value, 0);
+  return value == 1;
+}
+
+int ReadScanLines(const engine::Services& svc) {
+  const int value = StoredInt(svc, keys::ScanLines, 1);
+  if (value >= 0 && value <= 4) return value;
+  LogFallback(svc, keys::ScanLines, value, 1);
+  return 1;
+}
+
 }  // namespace game

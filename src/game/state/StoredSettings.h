@@ -30,5 +30,10 @@ int ReadSelectedMap(const engine::Services& svc, int courtMap);
 // A 0/1 option that defaults to on ("Music", "Effects", "Vibrations", "Ads"): anything
 // but 0 counts as on.
 bool ReadSwitch(const engine::Services& svc, const char* key);
+// A 0/1 option that acts only when it is exactly 1 ("Ads", "ScreenShake"), as the options
+// screen shows it: anything else counts as off and is logged.
+bool ReadSwitchOn(const engine::Services& svc, const char* key);
+// "ScanLines": 0..4, else 1 (logged).
+int ReadScanLines(const engine::Services& svc);
 
 }  // namespace game

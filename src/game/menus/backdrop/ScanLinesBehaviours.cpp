@@ -8,24 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/SettingsStore.h"
-#include "game/state/Keys.h"
+#include "game/state/StoredSettings.h"
 
 namespace game {
-
-namespace {
-constexpr int kMaxLevel = 4;  // the options offer off and four steps
-}
 
 void ScanLinesBehaviours::Awake() { GetScene().DontDestroyOnLoad(&Object()); }
 
 void ScanLinesBehaviours::Start() {
-  int level = Svc().store ? Svc().store->GetInt(keys::ScanLines, 1) : 1;
-  if (level < 0 || level > kMaxLevel) {
-    Svc().Log("scan lines: stored level " + std::to_string(level) + " is not 0 to " + std::to_string(kMaxLevel) +
-              "; using 1");
-    level = 1;
-  }
-  SetOpacity(static_cast<float>(level) * 0.1f);
+  SetOpacity(static_cast<float>(ReadScanLines(Svc())) * 0.1f);
   AdjustHorizontalToCamera();
 }
 

@@ -1,8 +1,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameRegistration.h"
+#include "game/menus/options/OptionsMenuBehavior.h"
 
 namespace game {
 
-void RegisterOptionsMenu(engine::ComponentRegistry&) {}
+void RegisterOptionsMenu(engine::ComponentRegistry& r) { r.Register<OptionsMenuBehavior>(); }
 
 }  // namespace game
