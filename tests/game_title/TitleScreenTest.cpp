@@ -230,7 +230,9 @@ TEST(TitleScreen, TheOtherButtonsLeadToTheirScreensAndATapComesBack) {
     ASSERT_TRUE(Tap(game, button));
     game.Run(2);
     EXPECT_EQ(game.Scene().ActiveSceneName(), target);
-    TapAt(game, {0, 0});
+    game.Run(menu_test::kEntranceFrames);
+    // a built screen comes back through its back button, a stand-in through a tap anywhere
+    if (!Tap(game, "BackButton")) TapAt(game, {0, 0});
     game.Run(1);
     EXPECT_EQ(game.Scene().ActiveSceneName(), "TitleScene");
     EXPECT_EQ(game.logLines, std::vector<std::string>{});
