@@ -88,6 +88,10 @@ TEST_P(NextScene, FollowsTheModeTheAdsOptionAndTheLadder) {
   std::map<std::string, int> settings = c.settings;
   settings["SelectedMap"] = 2;
   TestGame game(Settings(settings));
+  // a ladder the tournament cases can come back to
+  for (auto [key, value] : {std::pair{"TournamentOpponents", "234"}, {"TournamentMaps", "123"},
+                            {"TournamentDifficulties", "001"}})
+    game.Store().SetString(key, value);
   game.Load("Map02");
   game.Run(1);
   if (c.winMatchFirst) {
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextSceneCase{"TournamentWonOpponentsLeft",
                       {{"GameMode", 1}, {"TournamentOpponent", 1}, {"NbOpponents", 3}},
                       true,
-                      ""},
+                      "TournamentMatch"},
         NextSceneCase{"TournamentWonLadderDone",
                       {{"GameMode", 1}, {"TournamentOpponent", 3}, {"NbOpponents", 3}, {"Ads", 1}},
                       true,
@@ -145,14 +149,15 @@ TEST(Tournament, WonMatchMovesUpTheLadderAndTheLastOneRaisesTheLevelOnce) {
                             {"NbOpponents", c.nbOpponents},
                             {"CurrentChallengeDifficulty", c.difficulty},
                             {"Tournament", c.tournament}}));
+    for (auto [key, value] : {std::pair{"TournamentOpponents", "234"}, {"TournamentMaps", "123"},
+                              {"TournamentDifficulties", "001"}})
+      game.Store().SetString(key, value);
     game.Load("Map01");
     game.Run(1);
     DecideLastSet(game, 1, 0, 12, 3);
-    // the ladder's own screen is not built yet: the way to it is a missing scene
-    if (c.opponentAfter != c.opponent)
-      EXPECT_THROW(game.RunSeconds(8.2), engine::ContentError);
-    else
-      EXPECT_NO_THROW(game.RunSeconds(8.2));
+    game.RunSeconds(8.2);
+    // a duel still to come shows the ladder again, the last one leaves it
+    EXPECT_EQ(game.Scene().ActiveSceneName() == "TournamentMatch", c.opponentAfter != c.opponent);
     EXPECT_EQ(game.Store().GetInt("TournamentOpponent", -1), c.opponentAfter);
     EXPECT_EQ(game.Store().GetInt("Tournament", -1), c.tournamentAfter);
   }

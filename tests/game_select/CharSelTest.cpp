@@ -136,7 +136,8 @@ TEST(CharSel, WallAndTournamentLetPlayerOneAloneChoose) {
   for (const Case& c : {Case{"wall", 0, kWall, "Menus/CharSelWall"},
                         Case{"tournament", kTournament, kAI, "Menus/CharSelTournament"}}) {
     SCOPED_TRACE(c.what);
-    CharSel s({{"GameMode", c.mode}, {"Opponent", c.opponent}, {"P2Character", 4}});
+    CharSel s({{"GameMode", c.mode}, {"Opponent", c.opponent}, {"P2Character", 4}, {"NbOpponents", 3}});
+    s.game.Store().SetString("TournamentDifficulties", "001");
     engine::SceneObject* panel = s.game.Scene().Find("PLAYER TWO");
     ASSERT_NE(panel, nullptr);
     for (size_t i = 0; i + 1 < panel->ChildCount(); ++i) EXPECT_FALSE(panel->Child(i)->ActiveSelf()) << i;
@@ -150,10 +151,10 @@ TEST(CharSel, WallAndTournamentLetPlayerOneAloneChoose) {
     s.game.RunSeconds(1.1);
     EXPECT_EQ(Stored(s.game, "P2Character"), 4);
     if (c.mode == kTournament) {
-      // the ladder is not built yet: the screen says so and stays, the way back leads to it
-      EXPECT_EQ(s.game.Scene().ActiveSceneName(), "CharSelScene");
-      EXPECT_TRUE(std::any_of(s.game.logLines.begin(), s.game.logLines.end(),
-                              [](const std::string& l) { return l.find("TournamentMatch") != std::string::npos; }));
+      // the ladder comes next, and the way back from it leads to the challenges
+      s.game.Run(1);
+      EXPECT_EQ(s.game.Scene().ActiveSceneName(), "TournamentMatch");
+      EXPECT_EQ(s.game.logLines, std::vector<std::string>{});
       game::GenericMenuManagerBehavior* menu = game::FindMenuManager(s.game.Scene());
       ASSERT_NE(menu, nullptr);
       EXPECT_EQ(menu->BackSceneName, "ChallengesMenu");

@@ -151,11 +151,22 @@ TEST(TitleScreen, TheResumeButtonIsThereOnlyWithASavedMatchAndResumesByMode) {
   for (const Case& c : {Case{{}, "", false},
                         Case{{{"GameInProgress", 0}}, "", false},
                         Case{{{"GameInProgress", 7}}, "", true},
-                        Case{{{"GameInProgress", 1}, {"GameMode", 1}}, "TournamentMatch", false},
+                        Case{{{"GameInProgress", 1},
+                              {"GameMode", 1},
+                              {"NbOpponents", 3},
+                              {"TournamentOpponent", 2},
+                              {"P1Character", 1}},
+                             "TournamentMatch",
+                             false},
                         Case{{{"GameInProgress", 1}, {"GameMode", 0}, {"Opponent", 2}}, "GameLoadingScene", false},
                         Case{{{"GameInProgress", 1}, {"GameMode", 9}}, "GameLoadingScene", true}}) {
     SCOPED_TRACE(c.target);
     TestGame game(c.settings);
+    // the ladder of the saved tournament match, for the resume to go back through
+    if (c.settings.count("NbOpponents"))
+      for (auto [key, value] : {std::pair{"TournamentOpponents", "234"}, {"TournamentMaps", "123"},
+                                {"TournamentDifficulties", "001"}})
+        game.Store().SetString(key, value);
     game.Load("TitleScene");
     game.Run(17);  // 0.28 s: the other rows are coming in, the resume button not yet
     if (engine::SceneObject* load = game.Find("LoadButton")) {

@@ -19,10 +19,10 @@ namespace {
 
 using testing_support::TestGame;
 
-const std::set<std::string> kScenes = {"SplashScene", "TitleScene",   "DuelMenu",    "CharSelScene", "MapSelScene",
-                                       "GameLoadingScene", "ChallengesMenu", "OptionsMenu", "AboutMenu",
-                                       "HowToPlayMenu",    "AdScene",     "Map01",       "Map02",        "Map03",
-                                       "Map04",            "Map05",       "Map06"};
+const std::set<std::string> kScenes = {
+    "SplashScene",   "TitleScene",    "DuelMenu",  "CharSelScene",  "MapSelScene", "GameLoadingScene",
+    "ChallengesMenu", "OptionsMenu",  "AboutMenu", "HowToPlayMenu", "AdScene",     "TournamentMatch",
+    "Map01",         "Map02",         "Map03",     "Map04",         "Map05",       "Map06"};
 
 int CountNamed(TestGame& game, const std::string& name) {
   int n = 0;
@@ -76,11 +76,7 @@ TEST_P(MenuChaos, RandomFingersAndKeysNeverBreakTheMenus) {
       ASSERT_EQ(game.Svc().clock->TimeScale(), 1.0) << "a menu with the clock stopped";
     }
   }
-  for (const std::string& line : game.logLines) {
-    if (line.find("missing") != std::string::npos) {
-      EXPECT_NE(line.find("TournamentMatch"), std::string::npos) << line;
-    }
-  }
+  for (const std::string& line : game.logLines) EXPECT_EQ(line.find("missing"), std::string::npos) << line;
   EXPECT_GE(visited.size(), 3u) << "the random player should get past the title";
 }
 

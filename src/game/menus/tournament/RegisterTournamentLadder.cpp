@@ -1,8 +1,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/GameRegistration.h"
+#include "game/menus/tournament/TournamentMatchBehavior.h"
 
 namespace game {
 
-void RegisterTournamentLadder(engine::ComponentRegistry&) {}
+void RegisterTournamentLadder(engine::ComponentRegistry& r) {
+  r.Register<TournamentMatchBehavior>()
+      .Field("FLags", &TournamentMatchBehavior::FLags)
+      .Field("Characters", &TournamentMatchBehavior::Characters);
+}
 
 }  // namespace game
