@@ -170,6 +170,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterChallengesMenu(registry);
   RegisterOptionsMenu(registry);
   RegisterTournamentLadder(registry);
+  RegisterHowToPlay(registry);
+  RegisterAboutAndAds(registry);
 }
 
 }  // namespace game

@@ -19,5 +19,7 @@ void RegisterBricks(engine::ComponentRegistry& r);             // the breakout c
 void RegisterChallengesMenu(engine::ComponentRegistry& r);     // the challenges menu
 void RegisterOptionsMenu(engine::ComponentRegistry& r);        // the options screen
 void RegisterTournamentLadder(engine::ComponentRegistry& r);   // the tournament's ladder
+void RegisterHowToPlay(engine::ComponentRegistry& r);          // the live tutorial
+void RegisterAboutAndAds(engine::ComponentRegistry& r);        // the about screen and the suggested games
 
 }  // namespace game
