@@ -144,3 +144,29 @@ TEST(ChallengeContent, AMissingBreakoutWallIsNamedAndExitsTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the challenges menu a tap on the first target level starts it; the computer plays it,
+// and a won run comes back to the menu with the second level open (no suggested game between).
+TEST(ChallengeFromTheMenu, AWonTargetLevelOpensTheNextOne) {
+  const fs::path dir = fs::temp_directory_path() / ("dd-challenge-menu-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  program_test::ShareSpriteCache(dir);
+  const fs::path script = dir / "tap.txt";
+  // the first target level's button, once the menu's entrance is over
+  std::ofstream(script) << "70 touch 0 down 140 424\n74 touch 0 up 140 424\n";
+  const program_test::Result r = program_test::RunProgram(
+      "--headless --stats --until-match-end --frames 40000 --seed 4 --ai-p1=hard --set Ads=0 --scene ChallengesMenu"
+      " --data-dir " + dir.string() + " --input " + script.string(),
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null");
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto stats = Stats(r.out);
+  ASSERT_EQ(stats["goal"], "20") << "the tap did not start the first target level: " << r.out;
+  const bool won = std::stoi(stats["score_p1"]) >= 20;
+  EXPECT_EQ(stats["scene"], won ? "ChallengesMenu" : "Map01") << r.out;
+  EXPECT_EQ(Stored(dir, "Targets"), won ? "2" : "");
+  fs::remove_all(dir);
+}
+
+}  // namespace
