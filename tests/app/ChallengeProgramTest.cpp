@@ -14,16 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::map<std::string, std::string> Stats(const std::string& out) {
-  std::map<std::string, std::string> kv;
-  const size_t at = out.rfind("scene=");
-  std::istringstream line(at == std::string::npos ? std::string() : out.substr(at));
-  std::string word;
-  while (line >> word)
-    if (size_t eq = word.find('='); eq != std::string::npos) kv[word.substr(0, eq)] = word.substr(eq + 1);
-  return kv;
-}
-
 struct Level {
   const char* name;
   int mode, map, character, goal;
@@ -45,14 +35,6 @@ std::string LevelArgs(const Level& l, const fs::path& dir, int seed) {
   return a.str();
 }
 
-std::string Stored(const fs::path& dir, const std::string& key) {
-  std::string out =
-      program_test::RunProgram("--headless --data-dir " + dir.string() + " --get " + key,
-                               "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null").out;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
 class ChallengeProgram : public ::testing::TestWithParam<Level> {
  protected:
   fs::path Dir(const std::string& what) {
@@ -71,12 +53,12 @@ TEST_P(ChallengeProgram, TheComputerPlaysTheLevelToItsEnd) {
   const program_test::Result r = program_test::RunProgram(LevelArgs(l, dir, 3) + " --ai-p1=hard",
                                                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null");
   ASSERT_EQ(r.code, 0) << r.out;
-  auto stats = Stats(r.out);
+  auto stats = program_test::StatsOf(r.out);
   EXPECT_EQ(stats["goal"], std::to_string(l.goal));
   const int count = std::stoi(stats["score_p1"]);
   const bool reached = count >= l.goal;
-  EXPECT_EQ(Stored(dir, l.progressKey), reached ? "2" : "") << r.out;
-  EXPECT_EQ(Stored(dir, "GameInProgress"), "0");
+  EXPECT_EQ(program_test::StoredValue(dir, l.progressKey), reached ? "2" : "") << r.out;
+  EXPECT_EQ(program_test::StoredValue(dir, "GameInProgress"), "0");
   if (stats["frames"] == "60000") {
     // still going after a thousand seconds: only a run that keeps scoring lasts that long
     EXPECT_TRUE(reached) << r.out;
@@ -101,17 +83,17 @@ TEST(ChallengeScript, TargetsScoreOnlyWhenHit) {
   program_test::ShareSpriteCache(dir);
   const fs::path script = dir / "throw.txt";
   std::ofstream(script) << "30 key ThrowP1 down\n32 key ThrowP1 up\n";
-  auto idle = Stats(program_test::RunProgram(LevelArgs(target, dir, 3), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+  auto idle = program_test::StatsOf(program_test::RunProgram(LevelArgs(target, dir, 3), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                                                    "2>/dev/null").out);
   EXPECT_EQ(idle["score_p1"], "0");
   EXPECT_EQ(idle["winner"], "p2");
   EXPECT_EQ(idle["scene"], "Map01");
   // the run ends 3.5 s after the target came, the court reloads 4 s later
   EXPECT_NEAR(std::stoi(idle["frames"]), 7.5 * 60, 30);
-  EXPECT_EQ(Stored(dir, "Targets"), "");
+  EXPECT_EQ(program_test::StoredValue(dir, "Targets"), "");
 
   // with this seed the first target stands in the middle of the court
-  auto hit = Stats(program_test::RunProgram(LevelArgs(target, dir, 3) + " --input " + script.string(),
+  auto hit = program_test::StatsOf(program_test::RunProgram(LevelArgs(target, dir, 3) + " --input " + script.string(),
                                                   "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null").out);
   EXPECT_EQ(hit["score_p1"], "1");
   EXPECT_EQ(hit["winner"], "p2");
@@ -161,11 +143,11 @@ TEST(ChallengeFromTheMenu, AWonTargetLevelOpensTheNextOne) {
       " --data-dir " + dir.string() + " --input " + script.string(),
       "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null");
   ASSERT_EQ(r.code, 0) << r.out;
-  auto stats = Stats(r.out);
+  auto stats = program_test::StatsOf(r.out);
   ASSERT_EQ(stats["goal"], "20") << "the tap did not start the first target level: " << r.out;
   const bool won = std::stoi(stats["score_p1"]) >= 20;
   EXPECT_EQ(stats["scene"], won ? "ChallengesMenu" : "Map01") << r.out;
-  EXPECT_EQ(Stored(dir, "Targets"), won ? "2" : "");
+  EXPECT_EQ(program_test::StoredValue(dir, "Targets"), won ? "2" : "");
   fs::remove_all(dir);
 }
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace program_test {
@@ -91,6 +93,26 @@ inline void ShareSpriteCache(const std::filesystem::path& dataDir) {
   std::filesystem::create_directories(dataDir);
   std::error_code ec;
   std::filesystem::create_directory_symlink(DD_SHARED_SPRITE_CACHE, dataDir / "sprite-cache", ec);
+}
+
+// The key=value pairs of the last stats line the program printed.
+inline std::map<std::string, std::string> StatsOf(const std::string& out) {
+  std::map<std::string, std::string> kv;
+  const size_t at = out.rfind("scene=");
+  std::istringstream line(at == std::string::npos ? std::string() : out.substr(at));
+  std::string word;
+  while (line >> word)
+    if (size_t eq = word.find('='); eq != std::string::npos) kv[word.substr(0, eq)] = word.substr(eq + 1);
+  return kv;
+}
+
+// A stored value as `--get` prints it, without its line break; empty when it is not stored.
+inline std::string StoredValue(const std::filesystem::path& dataDir, const std::string& key) {
+  std::string out = RunProgram("--headless --data-dir " + dataDir.string() + " --get " + key,
+                               "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null")
+                        .out;
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
 }
 
 }  // namespace program_test

@@ -29,15 +29,6 @@ Result RunPlayer(const std::string& args) {
 }
 
 // The key=value pairs of the stats line.
-std::map<std::string, std::string> Stats(const std::string& out) {
-  std::map<std::string, std::string> kv;
-  std::istringstream line(out.substr(out.rfind("scene=") == std::string::npos ? out.size() : out.rfind("scene=")));
-  std::string word;
-  while (line >> word)
-    if (size_t eq = word.find('='); eq != std::string::npos) kv[word.substr(0, eq)] = word.substr(eq + 1);
-  return kv;
-}
-
 // A script file's events in their written form; throws InputError for a bad script.
 std::vector<std::string> ScriptLines(const std::string& path) {
   std::ifstream file(path);
@@ -75,7 +66,7 @@ TEST_F(ReplayProgram, ARecordedRunPlaysBackToTheSameResult) {
   Result again = RunPlayer(common + " --data-dir " + (dir_ / "b").string() + " --input " + recorded);
   ASSERT_EQ(again.code, 0) << again.out;
 
-  auto a = Stats(first.out), b = Stats(again.out);
+  auto a = program_test::StatsOf(first.out), b = program_test::StatsOf(again.out);
   EXPECT_EQ(a["winner"], "p2") << first.out;  // else the comparison below proves little
   for (const char* key : {"frames", "game_time", "score_p1", "score_p2", "sets_p1", "sets_p2", "winner"}) {
     ASSERT_TRUE(a.count(key)) << key << " missing in " << first.out;
@@ -102,7 +93,7 @@ TEST_F(ReplayProgram, ComputerAgainstComputerPlaysToTheMatchEnd) {
       " --set MaxScore=3 --set MaxSets=1 --set Ads=0 --ai-p1=easy --data-dir " + (dir_ / "ai").string();
   Result run = RunPlayer(args);
   ASSERT_EQ(run.code, 0) << run.out;
-  auto s = Stats(run.out);
+  auto s = program_test::StatsOf(run.out);
   EXPECT_TRUE(s["winner"] == "p1" || s["winner"] == "p2") << run.out;
   EXPECT_EQ(s["scene"], "CharSelScene") << "the match left its court";
   EXPECT_LT(std::stol(s["frames"]), 60000);

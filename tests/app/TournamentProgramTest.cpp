@@ -15,24 +15,6 @@ namespace {
 
 const char* kEnv = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
 
-std::map<std::string, std::string> Stats(const std::string& out) {
-  std::map<std::string, std::string> kv;
-  const size_t at = out.rfind("scene=");
-  std::istringstream line(at == std::string::npos ? std::string() : out.substr(at));
-  std::string word;
-  while (line >> word)
-    if (size_t eq = word.find('='); eq != std::string::npos) kv[word.substr(0, eq)] = word.substr(eq + 1);
-  return kv;
-}
-
-std::string Stored(const fs::path& dir, const std::string& key) {
-  std::string out = program_test::RunProgram("--headless --data-dir " + dir.string() + " --get " + key, kEnv,
-                                             "2>/dev/null")
-                        .out;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
 class TournamentProgram : public ::testing::TestWithParam<int> {};
 
 // Level 1, three duels of one 3-point set. Every duel is played on the ladder's court against
@@ -50,27 +32,27 @@ TEST_P(TournamentProgram, TheComputerPlaysTheLadderToItsEnd) {
        << " --set P1Character=2 --scene TournamentMatch --ai-p1=hard";
   const program_test::Result r = program_test::RunProgram(args.str(), kEnv, "2>/dev/null");
   ASSERT_EQ(r.code, 0) << r.out;
-  auto stats = Stats(r.out);
+  auto stats = program_test::StatsOf(r.out);
 
-  const std::string opponents = Stored(dir, "TournamentOpponents");
-  const std::string maps = Stored(dir, "TournamentMaps");
+  const std::string opponents = program_test::StoredValue(dir, "TournamentOpponents");
+  const std::string maps = program_test::StoredValue(dir, "TournamentMaps");
   ASSERT_EQ(opponents.size(), 3u);
   ASSERT_EQ(maps.size(), 3u);
   EXPECT_EQ(opponents.find('2'), std::string::npos) << opponents;
-  const int reached = std::stoi(Stored(dir, "TournamentOpponent"));
+  const int reached = std::stoi(program_test::StoredValue(dir, "TournamentOpponent"));
   ASSERT_GE(reached, 1);
   ASSERT_LE(reached, 3);
   // the last duel played is the one the ladder handed on
   const size_t i = static_cast<size_t>(reached - 1);
-  EXPECT_EQ(Stored(dir, "P2Character"), opponents.substr(i, 1));
-  EXPECT_EQ(Stored(dir, "SelectedMap"), maps.substr(i, 1));
-  EXPECT_EQ(Stored(dir, "Difficulty"), std::string("001").substr(i, 1));
-  EXPECT_EQ(Stored(dir, "GameInProgress"), "0");
+  EXPECT_EQ(program_test::StoredValue(dir, "P2Character"), opponents.substr(i, 1));
+  EXPECT_EQ(program_test::StoredValue(dir, "SelectedMap"), maps.substr(i, 1));
+  EXPECT_EQ(program_test::StoredValue(dir, "Difficulty"), std::string("001").substr(i, 1));
+  EXPECT_EQ(program_test::StoredValue(dir, "GameInProgress"), "0");
   // whatever the result, the ladder is left behind
   EXPECT_EQ(stats["scene"], "AdScene") << r.out;
 
   const bool wonAll = reached == 3 && stats["winner"] == "p1";
-  EXPECT_EQ(Stored(dir, "Tournament"), wonAll ? "2" : "") << r.out;
+  EXPECT_EQ(program_test::StoredValue(dir, "Tournament"), wonAll ? "2" : "") << r.out;
   EXPECT_TRUE(wonAll || stats["winner"] != "p1") << "a won duel with opponents left goes back to the ladder";
   EXPECT_TRUE(seed != 1 || wonAll) << "with this seed the computer wins the whole ladder: " << r.out;
   fs::remove_all(dir);
