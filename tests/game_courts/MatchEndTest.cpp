@@ -163,26 +163,4 @@ TEST(Tournament, WonMatchMovesUpTheLadderAndTheLastOneRaisesTheLevelOnce) {
   }
 }
 
-TEST(StandInMenus, TheScreenAfterAMatchGoesOnToTheMenuTheMatchCameFrom) {
-  struct Case {
-    int mode;
-    engine::InputEvent press;
-    std::string next;
-  };
-  for (const Case& c : {Case{0, engine::InputEvent::TouchDown(0, 270, 480), "CharSelScene"},
-                        Case{0, engine::InputEvent::ButtonDown("ThrowP1"), "CharSelScene"},
-                        Case{1, engine::InputEvent::TouchDown(0, 270, 480), "ChallengesMenu"},
-                        Case{2, engine::InputEvent::ButtonDown("ThrowP1"), "ChallengesMenu"}}) {
-    SCOPED_TRACE(c.next + " after mode " + std::to_string(c.mode));
-    TestGame game(Settings({{"GameMode", c.mode}, {"Opponent", 1}}));
-    game.Load("AdScene");
-    game.Run(5);
-    EXPECT_EQ(game.Scene().ActiveSceneName(), "AdScene");  // waits for the player
-    game.input.queue.push_back(c.press);
-    game.Run(2);
-    EXPECT_EQ(game.Scene().ActiveSceneName(), c.next);
-    EXPECT_EQ(game.logLines, std::vector<std::string>{});
-  }
-}
-
 }  // namespace

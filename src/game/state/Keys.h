@@ -48,6 +48,7 @@ inline constexpr const char* ScanLines = "ScanLines";    // 1
 inline constexpr const char* Ads = "Ads";                // 1
 inline constexpr const char* ScreenShake = "ScreenShake";  // 1
 inline constexpr const char* CurrentAd = "CurrentAd";
+inline constexpr const char* AboutPageUrl = "AboutPageUrl";  // "https://example.org/discduel"
 inline constexpr const char* ShowBack = "ShowBack";    // 1
 inline constexpr const char* FirstTime = "FirstTime";  // 1
 
