@@ -129,7 +129,7 @@ TEST(LoadingScreen, TutorialShowsNoCourtAndOpensTheTutorial) {
   EXPECT_EQ(game.Scene().ActiveSceneName(), "GameLoadingScene");
   game.RunSeconds(0.2);
   EXPECT_EQ(game.Scene().ActiveSceneName(), "HowToPlayMenu");
-  EXPECT_EQ(StoredInt(game, "SelectedMap"), -1);
+  EXPECT_EQ(StoredInt(game, "SelectedMap"), 1) << "the tutorial plays on the first court's pieces";
 }
 
 // What survived the menus: the menu manager goes at once, the backdrop falls silent (the
@@ -205,23 +205,3 @@ TEST(LoadingScreen, BadStoredValuesFallBackWithOneLine) {
 
 }  // namespace
 
-namespace {
-
-// The tutorial is not built yet: its stand-in leads back to the title on a key or a touch.
-TEST(LoadingScreen, TutorialStandInLeadsToTheTitle) {
-  TestGame game(Duel({{"SelectedMap", -1}}));
-  game.Load("HowToPlayMenu");
-  game.Run(2);
-  game.Press("MenuPress");
-  game.Run(1);
-  game.Run(1);
-  if (game.Scene().Factory()->HasScene("TitleScene")) {
-    EXPECT_EQ(game.Scene().ActiveSceneName(), "TitleScene");
-  } else {
-    EXPECT_EQ(game.Scene().ActiveSceneName(), "HowToPlayMenu");
-    EXPECT_EQ(game.logLines.size(), 1u) << "the missing title is said once";
-  }
-  EXPECT_EQ(game.Store().GetInt("SelectedMap", 0), -1) << "the stand-in leaves the settings alone";
-}
-
-}  // namespace

@@ -72,7 +72,8 @@ TEST_P(MenuChaos, RandomFingersAndKeysNeverBreakTheMenus) {
     last = scene;
     ASSERT_LE(game.Scene().FindAllWithTag("MenuBackground").size(), 1u) << "frame " << frame << " on " << scene;
     ASSERT_LE(CountNamed(game, "ScanLines"), 1) << "frame " << frame << " on " << scene;
-    if (scene.rfind("Map", 0) != 0) {
+    // the courts and the tutorial's court stop the clock while paused
+    if (scene.rfind("Map", 0) != 0 && scene != "HowToPlayMenu") {
       ASSERT_EQ(game.Svc().clock->TimeScale(), 1.0) << "a menu with the clock stopped";
     }
   }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <sstream>
 
 #include "engine/input/InputRecorder.h"
@@ -219,6 +220,32 @@ TEST_F(SdlInputSourceTest, PadsDriveOnePlayerEach) {
   Push(removed);
   f = Frame();
   EXPECT_EQ(f.up, (std::vector<std::string>{"LiftP2", "RightP2"}));
+}
+
+// Screens that name the controls follow whatever was pressed last; letting go, moving a
+// finger or the mouse hovering changes nothing.
+TEST_F(SdlInputSourceTest, TellsWhichDeviceWasUsedLast) {
+  EXPECT_EQ(state_.LastDevice(), InputState::Device::None);
+  struct Step {
+    std::function<void()> act;
+    InputState::Device expected;
+  };
+  const Step steps[] = {
+      {[] { Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT); }, InputState::Device::Keyboard},
+      {[] { Mouse(SDL_MOUSEBUTTONDOWN, 270, 800); }, InputState::Device::Touch},
+      {[] { Key(SDL_KEYUP, SDL_SCANCODE_LEFT); }, InputState::Device::Touch},
+      {[] { PadButton(SDL_CONTROLLERBUTTONDOWN, 40, SDL_CONTROLLER_BUTTON_A); }, InputState::Device::Pad},
+      {[] { Mouse(SDL_MOUSEMOTION, 280, 810); }, InputState::Device::Pad},
+      {[] { Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE); }, InputState::Device::Keyboard},
+      {[] { Key(SDL_KEYUP, SDL_SCANCODE_ESCAPE); }, InputState::Device::Keyboard},
+      {[] { PadButton(SDL_CONTROLLERBUTTONDOWN, 40, SDL_CONTROLLER_BUTTON_START); }, InputState::Device::Pad},
+      {[] { Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f); }, InputState::Device::Touch},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    steps[i].act();
+    Frame();
+    EXPECT_EQ(state_.LastDevice(), steps[i].expected) << "step " << i;
+  }
 }
 
 TEST_F(SdlInputSourceTest, FocusLossCancelsTouchesAndReleasesButtons) {

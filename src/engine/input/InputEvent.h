@@ -27,29 +27,30 @@ struct InputEvent {
   float y = 0.0f;
   bool hasPosition = false;  // TouchUp may or may not carry its final position
   std::string button;    // ButtonDown / ButtonUp
+  bool fromPad = false;  // buttons and the back key: a game controller, not the keyboard
 
   bool operator==(const InputEvent&) const = default;
 
   static InputEvent TouchDown(int id, float x, float y) {
-    return {InputEventKind::TouchDown, id, x, y, true, {}};
+    return {InputEventKind::TouchDown, id, x, y, true, {}, false};
   }
   static InputEvent TouchMove(int id, float x, float y) {
-    return {InputEventKind::TouchMove, id, x, y, true, {}};
+    return {InputEventKind::TouchMove, id, x, y, true, {}, false};
   }
-  static InputEvent TouchUp(int id) { return {InputEventKind::TouchUp, id, 0, 0, false, {}}; }
+  static InputEvent TouchUp(int id) { return {InputEventKind::TouchUp, id, 0, 0, false, {}, false}; }
   static InputEvent TouchUp(int id, float x, float y) {
-    return {InputEventKind::TouchUp, id, x, y, true, {}};
+    return {InputEventKind::TouchUp, id, x, y, true, {}, false};
   }
   static InputEvent TouchCancel(int id) {
-    return {InputEventKind::TouchCancel, id, 0, 0, false, {}};
+    return {InputEventKind::TouchCancel, id, 0, 0, false, {}, false};
   }
-  static InputEvent ButtonDown(std::string name) {
-    return {InputEventKind::ButtonDown, 0, 0, 0, false, std::move(name)};
+  static InputEvent ButtonDown(std::string name, bool pad = false) {
+    return {InputEventKind::ButtonDown, 0, 0, 0, false, std::move(name), pad};
   }
-  static InputEvent ButtonUp(std::string name) {
-    return {InputEventKind::ButtonUp, 0, 0, 0, false, std::move(name)};
+  static InputEvent ButtonUp(std::string name, bool pad = false) {
+    return {InputEventKind::ButtonUp, 0, 0, 0, false, std::move(name), pad};
   }
-  static InputEvent Of(InputEventKind kind) { return {kind, 0, 0, 0, false, {}}; }
+  static InputEvent Of(InputEventKind kind, bool pad = false) { return {kind, 0, 0, 0, false, {}, pad}; }
 };
 
 }  // namespace engine

@@ -97,6 +97,9 @@ void InputState::ApplyNow(const InputEvent& event) {
     deferred_.push_back(event);
     return;
   }
+  if (event.kind == InputEventKind::TouchDown) lastDevice_ = Device::Touch;
+  if (event.kind == InputEventKind::ButtonDown || event.kind == InputEventKind::BackDown)
+    lastDevice_ = event.fromPad ? Device::Pad : Device::Keyboard;
   switch (event.kind) {
     case InputEventKind::TouchDown:
     case InputEventKind::TouchMove:

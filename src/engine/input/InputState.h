@@ -18,6 +18,10 @@ namespace engine {
 // Began then Ended. The later event is held back to the next frame for that.
 class InputState {
  public:
+  // What the player last pressed or put a finger on: a screen can name the controls in hand.
+  // Releases, finger moves and taps queued by the program do not count.
+  enum class Device { None, Touch, Keyboard, Pad };
+
   // Touch screens report at most ten fingers; a touch that begins while this many are
   // down is ignored, with all that follows of it.
   static constexpr size_t kMaxTouches = 10;
@@ -32,6 +36,8 @@ class InputState {
   bool ButtonDown(const std::string& name) const;  // pressed this frame
   bool Button(const std::string& name) const;      // held
   bool ButtonUp(const std::string& name) const;    // released this frame
+
+  Device LastDevice() const { return lastDevice_; }
 
   bool BackDown() const { return back_.down; }
   bool Back() const { return back_.held; }
@@ -75,6 +81,7 @@ class InputState {
   std::vector<Touch> touches_;
   std::map<std::string, Edge> buttons_;
   Edge back_;
+  Device lastDevice_ = Device::None;
   bool quit_ = false;
   bool focusLost_ = false;
   std::vector<InputEvent> frameEvents_;

@@ -15,13 +15,16 @@ constexpr int kMouseTouchId = 0;
 constexpr int kStickPress = 16000;
 constexpr int kStickRelease = 12000;
 
-void Emit(const std::string& name, bool down, InputState& state) {
+// pad says whether a game controller caused it (its controls are named "pad<slot>:...")
+void Emit(const std::string& name, bool down, bool pad, InputState& state) {
   if (name == InputBindings::kBack) {
-    state.Apply(InputEvent::Of(down ? InputEventKind::BackDown : InputEventKind::BackUp));
+    state.Apply(InputEvent::Of(down ? InputEventKind::BackDown : InputEventKind::BackUp, pad));
   } else {
-    state.Apply(down ? InputEvent::ButtonDown(name) : InputEvent::ButtonUp(name));
+    state.Apply(down ? InputEvent::ButtonDown(name, pad) : InputEvent::ButtonUp(name, pad));
   }
 }
+
+bool IsPadControl(const std::string& control) { return control.rfind("pad", 0) == 0; }
 
 }  // namespace
 
@@ -261,20 +264,20 @@ void SdlInputSource::Press(const std::string& name, const std::string& control, 
   std::set<std::string>& held = heldBy_[name];
   const bool wasHeld = !held.empty();
   held.insert(control);
-  if (!wasHeld) Emit(name, true, state);
+  if (!wasHeld) Emit(name, true, IsPadControl(control), state);
 }
 
 void SdlInputSource::Release(const std::string& name, const std::string& control, InputState& state) {
   auto it = heldBy_.find(name);
   if (it == heldBy_.end() || it->second.erase(control) == 0) return;
-  if (it->second.empty()) Emit(name, false, state);
+  if (it->second.empty()) Emit(name, false, IsPadControl(control), state);
 }
 
 void SdlInputSource::ReleaseControlsWithPrefix(const std::string& prefix, InputState& state) {
   for (auto& [name, held] : heldBy_) {
     const bool wasHeld = !held.empty();
     std::erase_if(held, [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
-    if (wasHeld && held.empty()) Emit(name, false, state);
+    if (wasHeld && held.empty()) Emit(name, false, IsPadControl(prefix), state);
   }
 }
 

@@ -14,6 +14,9 @@ engine::InputBindings::PadLayout PadFor(const std::string& player) {
   pad.buttons[SDL_CONTROLLER_BUTTON_B] = {"Lift" + player};
   pad.buttons[SDL_CONTROLLER_BUTTON_X] = {"Lift" + player};
   pad.buttons[SDL_CONTROLLER_BUTTON_START] = {engine::InputBindings::kBack};
+  // either pad's shoulders turn the pages of a screen that has them over a live court
+  pad.buttons[SDL_CONTROLLER_BUTTON_RIGHTSHOULDER] = {"PageNext"};
+  pad.buttons[SDL_CONTROLLER_BUTTON_LEFTSHOULDER] = {"PagePrevious"};
   // in the menus the d-pad moves the focus, south presses and east goes back
   const std::string menu = player == "P1" ? "" : player;
   pad.buttons[SDL_CONTROLLER_BUTTON_DPAD_UP].push_back("MenuUp" + menu);
@@ -52,6 +55,9 @@ engine::InputBindings KeyBindings() {
   b.Bind("MenuLeftP2", {SDL_SCANCODE_A});
   b.Bind("MenuRightP2", {SDL_SCANCODE_D});
   b.Bind("MenuPressP2", {SDL_SCANCODE_SPACE});
+  // pages over a live court: keys the players' hands do not already use
+  b.Bind("PageNext", {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_PAGEDOWN});
+  b.Bind("PagePrevious", {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_PAGEUP});
   b.Bind("MenuBack", {});  // a pad's east button; the back key itself is Escape
   b.Bind("MenuBackP2", {});
   b.SetPad(0, PadFor("P1"));
