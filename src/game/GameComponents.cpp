@@ -25,7 +25,6 @@
 #include "game/match/ScoreBackgroundBehavior.h"
 #include "game/match/ScoreContainerBehavior.h"
 #include "game/match/ScorePanelBehavior.h"
-#include "game/menus/PlaceholderMenuBehavior.h"
 #include "game/state/Enums.h"
 
 namespace game {
@@ -56,7 +55,6 @@ void RegisterMatch(engine::ComponentRegistry& r) {
       .Field("Bot5", &ChangingGoalsBehavior::Bot5)
       .Field("Top3", &ChangingGoalsBehavior::Top3)
       .Field("Top5", &ChangingGoalsBehavior::Top5);
-  r.Register<PlaceholderMenuBehavior>().Field("NextScene", &PlaceholderMenuBehavior::NextScene);
   r.Register<PunchlineBehavior>().Field("Text", &PunchlineBehavior::Text).Field("_delay", &PunchlineBehavior::_delay);
   r.Register<ConsecutiveHitBehavior>()
       .Field("Number", &ConsecutiveHitBehavior::Number)
