@@ -186,3 +186,21 @@ TEST(TutorialWalk, FromTheTitleThroughThePagesBackToTheTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Settings left by a duel against a second player do not reach the tutorial: it is always
+// played against the wall, so no buttons of player two lie over its pages.
+TEST(TutorialSettings, StaleDuelSettingsStillGiveTheWall) {
+  testing_support::TestGame game({{"GameMode", 3}, {"Opponent", 0}, {"P1Character", 2}});
+  game.Load("HowToPlayMenu");
+  game.Run(3);
+  EXPECT_EQ(game.Find("LeftP2"), nullptr);
+  EXPECT_EQ(game.Find("PlayerTwo"), nullptr);
+  EXPECT_NE(game.Scene().FindWithTag("TrainingWall"), nullptr);
+  int lines = 0;
+  for (const std::string& line : game.logLines) lines += line.find("tutorial") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+}  // namespace

@@ -56,6 +56,13 @@ void GameManagerBehavior::ReadSettings() {
   const engine::Services& svc = Svc();
   _settings.mode = ReadGameMode(svc);
   _settings.opponent = OpponentForMode(svc, _settings.mode, ReadOpponent(svc));
+  // the tutorial is played against the wall whatever was stored: player two's buttons would
+  // cover its pages
+  if (IsHowToPlay && (_settings.mode != GameMode::Duel || _settings.opponent != Opponent::Wall)) {
+    svc.Log("match: the tutorial plays a duel against the wall, not what was stored");
+    _settings.mode = GameMode::Duel;
+    _settings.opponent = Opponent::Wall;
+  }
   _settings.bounce = ReadBounce(svc);
   _settings.selectedMap = ReadSelectedMap(svc, IsHowToPlay ? 1 : CourtOfScene(GetScene().ActiveSceneName()));
   const bool challenge =
