@@ -152,3 +152,32 @@ TEST(ChallengeFromTheMenu, AWonTargetLevelOpensTheNextOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the three rows' first levels cleared, the first tournament opens in the challenges menu:
+// a tap on it, a tap on CONFIRM in the character selection, and the computer plays the ladder.
+// Only a ladder won to its end raises the tournament's progress.
+TEST(ChallengeFromTheMenu, TheFirstTournamentIsPlayedToItsEnd) {
+  const fs::path dir = fs::temp_directory_path() / ("dd-tournament-menu-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  program_test::ShareSpriteCache(dir);
+  const fs::path script = dir / "taps.txt";
+  std::ofstream(script) << "70 touch 0 down 73 227\n74 touch 0 up 73 227\n"     // Tournament 01
+                        << "260 touch 0 down 272 895\n264 touch 0 up 272 895\n";  // CONFIRM
+  const program_test::Result r = program_test::RunProgram(
+      "--headless --stats --frames 120000 --seed 1 --ai-p1=hard --set Ads=0 --set Targets=2 --set Catch=2"
+      " --set Breakout=2 --scene ChallengesMenu --data-dir " + dir.string() + " --input " + script.string(),
+      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy", "2>/dev/null");
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto stats = program_test::StatsOf(r.out);
+  const std::string ladder = program_test::StoredValue(dir, "TournamentOpponents");
+  ASSERT_EQ(ladder.size(), 3u) << "the taps did not start the first tournament: " << r.out;
+  // the tournament is over, won or lost, and the menu it came from is back
+  EXPECT_EQ(stats["scene"], "ChallengesMenu") << r.out;
+  const bool wonAll = program_test::StoredValue(dir, "TournamentOpponent") == "3" && stats["winner"] == "p1";
+  EXPECT_EQ(program_test::StoredValue(dir, "Tournament"), wonAll ? "2" : "") << r.out;
+  fs::remove_all(dir);
+}
+
+}  // namespace
