@@ -283,3 +283,21 @@ TEST(SavedMatch, ImpossibleScoreIsDroppedForAFreshMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause names player one's moves in the words of the controls last used.
+TEST(Pause, NamesTheMovesForTheControlsInHand) {
+  TestGame game(Match({}));
+  game.Load("Map01");
+  game.Run(3);
+  game.BackKey();  // a key: the keyboard's names
+  EXPECT_NE(Label(game, "MovesText").find("UP OR SPACE"), std::string::npos) << Label(game, "MovesText");
+  game.BackKey();
+  // a tap on the court pauses too, and names the buttons on the screen
+  Tap(game, PixelAt(0, 0.5f));
+  ASSERT_TRUE(Manager(game).IsPaused);
+  EXPECT_NE(Label(game, "MovesText").find("ARROW BUTTONS"), std::string::npos) << Label(game, "MovesText");
+}
+
+}  // namespace

@@ -30,6 +30,23 @@ void GameManagerBehavior::SetTimeScale(double scale) const {
   if (Svc().clock) Svc().clock->SetTimeScale(scale);
 }
 
+namespace {
+
+// Player one's moves in the words of the controls in hand: the default keys, the first pad,
+// or the buttons on the screen.
+const char* MovesFor(engine::InputState::Device device) {
+  switch (device) {
+    case engine::InputState::Device::Keyboard:
+      return "MOVE, AIM: LEFT / RIGHT\nTHROW: UP OR SPACE   LIFT: DOWN OR SHIFT";
+    case engine::InputState::Device::Pad:
+      return "MOVE, AIM: D-PAD OR STICK\nTHROW: A   LIFT: B OR X   RESUME: START";
+    default:
+      return "MOVE, AIM: THE ARROW BUTTONS\nTHROW: RIGHT BUTTON   LIFT: NEXT TO IT";
+  }
+}
+
+}  // namespace
+
 void GameManagerBehavior::DisplayPopupPause() {
   engine::Scene& scene = GetScene();
   if (engine::MusicSource* music = StageMusic()) music->Pause();
@@ -61,6 +78,7 @@ void GameManagerBehavior::DisplayPopupPause() {
   const std::string sets = "SETS: " + TwoDigits(SetPlayerOne) + "/" + TwoDigits(SetPlayerTwo);
   for (const char* name : {"Score01Text", "Score02Text"}) SetText(scene, name, score);
   for (const char* name : {"Set01Text", "Set02Text"}) SetText(scene, name, sets);
+  SetText(scene, "MovesText", MovesFor(Svc().input ? Svc().input->LastDevice() : engine::InputState::Device::None));
 }
 
 void GameManagerBehavior::PopupPauseReturn() {
