@@ -91,13 +91,14 @@ TEST(FloatingText, ShowsTheTextSetAfterInstantiationAndGoesAfterOneSecond) {
   auto* punchline = text->Get<game::PunchlineBehavior>();
   ASSERT_NE(punchline, nullptr) << "the first child carries the words";
   punchline->Text = "Catch this!";
-  const engine::ObjectId id = text->Id();
+  const engine::ObjectId id = text->Id(), holder = popup->Id();
   game.Run(1);
   EXPECT_EQ(text->Get<engine::TextLabel>()->Text, "Catch this!") << "the words are read when the text starts";
   game.RunSeconds(0.9);
   EXPECT_TRUE(game.Scene().Alive(id)) << "still up before its second is over";
   game.RunSeconds(0.15);
   EXPECT_FALSE(game.Scene().Alive(id)) << "gone after one second";
+  EXPECT_FALSE(game.Scene().Alive(holder)) << "and its holder with it";
 }
 
 TEST(WallStreak, EachPickUpShowsTheCatchesSoFar) {

@@ -11,6 +11,12 @@ void PunchlineBehavior::Start() {
   Invoke("DestroyAfterDelay", _delay, &PunchlineBehavior::DestroyAfterDelay);
 }
 
-void PunchlineBehavior::DestroyAfterDelay() { GetScene().Destroy(&Object()); }
+// The words sit on the first child of an empty holder: the holder goes with them, or every
+// shout and count of a long match would leave one behind.
+void PunchlineBehavior::DestroyAfterDelay() {
+  engine::SceneObject* holder = Object().Parent();
+  const bool emptyHolder = holder && holder->Components().empty() && holder->ChildCount() == 1;
+  GetScene().Destroy(emptyHolder ? holder : &Object());
+}
 
 }  // namespace game
