@@ -77,8 +77,8 @@ std::string StatsLine(engine::Engine& e, const RunStats& stats) {
     << " game_time=" << e.Svc().clock->Time() << " score_p1=" << get("score_p1", "0")
     << " score_p2=" << get("score_p2", "0") << " sets_p1=" << get("sets_p1", "0")
     << " sets_p2=" << get("sets_p2", "0") << " winner=" << get("winner", "none")
-    << " update_ms_mean=" << RunStats::Mean(stats.Updates()) << " update_ms_p99=" << RunStats::P99(stats.Updates())
-    << " draw_ms_mean=" << RunStats::Mean(stats.Draws()) << " draw_ms_p99=" << RunStats::P99(stats.Draws());
+    << " update_ms_mean=" << stats.Updates().Mean() << " update_ms_p99=" << stats.Updates().P99()
+    << " draw_ms_mean=" << stats.Draws().Mean() << " draw_ms_p99=" << stats.Draws().P99();
   s.precision(1);
   s << " peak_rss_mb=" << RunStats::PeakRssMb();
   for (auto& [k, v] : r)
