@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/core/Component.h"
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectId.h"
 #include "engine/time/Random.h"
@@ -61,7 +61,6 @@ class AI : public engine::ComponentOf<AI> {
   double ChallengeThrowDelay() const;
   Flight FlightFrom(engine::Vec2 from) const;
   ThrowChoice ChallengeThrowFrom(engine::Vec2 from);
-  void WalkToShootingSpot();
   void PlanNextSpot(engine::Vec2 from);
   void AdvancePlan(int spots);
   void WalkTo(float x);

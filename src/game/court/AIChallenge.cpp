@@ -26,7 +26,7 @@ namespace {
 
 constexpr float kWallReach = 1.7f;   // the side walls' inner faces, less the disc's radius
 constexpr float kTopOfCourt = 2.7f;  // past the top goals' line
-constexpr float kSpotStep = 0.1f;    // shooting spots are tried this far apart
+constexpr float kStandStill = 0.05f;  // near enough to a spot to stop walking
 constexpr float kPlanStep = 0.1f;    // and so are the spots to wait for the next target
 constexpr int kSpotsAFrame = 8;      // waiting spots tried a frame
 constexpr float kFarSpotCost = 4;     // what a unit of way to a spot costs against the places it reaches
@@ -105,8 +105,6 @@ void AI::DecideInChallenge(const engine::SceneObject& ball, const BallBehavior& 
       triples = disc.NbCol == 0;
     }
     ChaseDisc(ball.Position().xy(), velocity, pull, triples);
-  } else if (_mode == GameMode::Target && disc.CurrentPlayer == Player && !p->HasTheDisc) {
-    WalkToShootingSpot();
   } else if (_mode == GameMode::Target && disc.CurrentPlayer == CurrentPlayer::None) {
     WalkTo(_nextSpot);  // the next disc comes into the hand where the character stands
   } else if (disc.CurrentPlayer == CurrentPlayer::None && _canRecenter && !_isThrowing) {
@@ -243,33 +241,9 @@ void AI::WalkTo(float x) {
   const float own = self->Position().x;
   if (std::fabs(x - own) > p->DashDistance && _canDash)
     DashTo(x < own ? game::Direction::Left : game::Direction::Right);
-  else if (x + kSpotStep / 2 < own)
+  else if (x + kStandStill < own)
     p->Intent.Add(Wish::WalkLeft);
-  else if (x - kSpotStep / 2 > own)
-    p->Intent.Add(Wish::WalkRight);
-  else
-    p->Intent.Add(Wish::Stop);
-}
-
-// While the served disc comes over, stand where one of the five aims reaches the target.
-void AI::WalkToShootingSpot() {
-  PlayerBehavior* p = Character();
-  engine::SceneObject* self = Linked();
-  if (!p || !self) return;
-  const std::vector<AimBox> boxes = Boxes(GetScene(), _mode);
-  const engine::Vec2 own = self->Position().xy();
-  float limit = kWallReach;
-  if (const MatchHost* host = FindMatchHost(GetScene())) limit = std::min(limit, host->SideLimit());
-  float spot = own.x, bestDistance = 1e9f;
-  for (float x = -limit; x <= limit + 1e-4f; x += kSpotStep)
-    if (CountThrowsThatHit(FlightFrom({x, own.y + kHandAhead}), boxes, kUsesLobs[_level], 1) > 0 &&
-        std::fabs(x - own.x) < bestDistance) {
-      bestDistance = std::fabs(x - own.x);
-      spot = x;
-    }
-  if (spot + kSpotStep / 2 < own.x)
-    p->Intent.Add(Wish::WalkLeft);
-  else if (spot - kSpotStep / 2 > own.x)
+  else if (x - kStandStill > own)
     p->Intent.Add(Wish::WalkRight);
   else
     p->Intent.Add(Wish::Stop);
