@@ -7,15 +7,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/runtime/Engine.h"
-#include "game/GameComponents.h"
 
 namespace bench_support {
 
@@ -61,35 +57,5 @@ inline std::vector<std::pair<int, std::string>> RunInWorkers(int jobs, int count
   }
   return numbered;
 }
-
-// The pictures are rasterised once, into a temporary folder that goes with this object, and
-// every worker's engine reads them back from Cache().
-class WarmPictures {
- public:
-  explicit WarmPictures(const std::string& contentDir) {
-    char name[] = "/tmp/discduel-bench-XXXXXX";
-    if (const char* made = mkdtemp(name)) folder_ = made;
-    if (folder_.empty()) {
-      error_ = "no temporary folder for the picture cache";
-      return;
-    }
-    engine::EngineConfig warm;
-    warm.contentDir = contentDir;
-    warm.cacheDir = Cache();
-    warm.log = [](const std::string&) {};
-    if (!engine::Engine::Create(warm, game::RegisterGameComponents, &error_) && error_.empty()) error_ = "the engine did not start";
-  }
-  ~WarmPictures() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  WarmPictures(const WarmPictures&) = delete;
-  WarmPictures& operator=(const WarmPictures&) = delete;
-  std::string Cache() const { return folder_ + "/sprite-cache"; }
-  const std::string& Error() const { return error_; }
-
- private:
-  std::string folder_, error_;
-};
 
 }  // namespace bench_support

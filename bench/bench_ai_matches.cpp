@@ -137,10 +137,10 @@ Row ParseLine(int index, const std::string& line) {
   return row;
 }
 
-std::vector<Row> RunWorkers(const Options& o, const std::string& cache) {
+std::vector<Row> RunWorkers(const Options& o) {
   std::vector<Row> rows;
   for (const auto& [i, line] : bench_support::RunInWorkers(o.jobs, o.matches, [&](int i) {
-         return Line(testing_support::PlayComputerMatch(SetupFor(o, i), o.content, cache));
+         return Line(testing_support::PlayComputerMatch(SetupFor(o, i), o.content));
        }))
     rows.push_back(ParseLine(i, line));
   return rows;
@@ -152,11 +152,8 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const Options o = Parse(argc, argv);
-  const bench_support::WarmPictures pictures(o.content);
-  if (!pictures.Error().empty()) Usage(pictures.Error());
-  const std::string cache = pictures.Cache();
   const auto start = std::chrono::steady_clock::now();
-  const std::vector<Row> rows = RunWorkers(o, cache);
+  const std::vector<Row> rows = RunWorkers(o);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   int ended = 0, faulty = 0;

@@ -105,13 +105,11 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const Options o = Parse(argc, argv);
-  const bench_support::WarmPictures pictures(o.content);
-  if (!pictures.Error().empty()) Usage(pictures.Error());
   const std::vector<Cell> cells = Cells(o);
   const int total = static_cast<int>(cells.size()) * o.runs;
   const auto lines = bench_support::RunInWorkers(o.jobs, total, [&](int i) {
     const Cell& cell = cells[static_cast<size_t>(i / o.runs)];
-    const auto r = testing_support::PlayChallengeRun(SetupFor(o, cell, i % o.runs), o.content, pictures.Cache());
+    const auto r = testing_support::PlayChallengeRun(SetupFor(o, cell, i % o.runs), o.content);
     std::string line = std::to_string(r.count) + " " + (r.ended ? "1" : "0") + " " + (r.victory ? "1" : "0") + " " +
                        std::to_string(r.frames) + " " + std::to_string(r.seconds);
     for (const std::string& l : r.log)

@@ -46,8 +46,6 @@ std::unique_ptr<engine::Engine> MakeEngine() {
     return engine::SdlRenderBackend::Create(o, error);
   };
   c.seed = 7;
-  // rasterised pictures kept between runs, as the program keeps them: the numbers are warm ones
-  c.cacheDir = (std::filesystem::temp_directory_path() / "discduel-bench-sprites").string();
   c.log = [](const std::string&) {};
   std::string error;
   auto e = engine::Engine::Create(c, game::RegisterGameComponents, &error);

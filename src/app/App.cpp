@@ -141,7 +141,6 @@ int RunApp(const Options& o) {
   engine::EngineConfig config;
   config.contentDir = contentDir;
   config.storePath = storePath;
-  if (!dataDir.empty()) config.cacheDir = dataDir + "/sprite-cache";
   config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   config.log = Log;
   config.width = o.width;

@@ -40,7 +40,7 @@ class ChallengeProgram : public ::testing::TestWithParam<Level> {
   fs::path Dir(const std::string& what) {
     const fs::path d = fs::temp_directory_path() / ("dd-challenge-" + what + "-" + std::to_string(::getpid()));
     fs::remove_all(d);
-    program_test::ShareSpriteCache(d);
+    std::filesystem::create_directories(d);
     return d;
   }
 };
@@ -80,7 +80,7 @@ TEST(ChallengeScript, TargetsScoreOnlyWhenHit) {
   const Level& target = kLevels[0];
   const fs::path dir = fs::temp_directory_path() / ("dd-challenge-script-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   const fs::path script = dir / "throw.txt";
   std::ofstream(script) << "30 key ThrowP1 down\n32 key ThrowP1 up\n";
   auto idle = program_test::StatsOf(program_test::RunProgram(LevelArgs(target, dir, 3), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
@@ -108,7 +108,7 @@ namespace {
 TEST(ChallengeContent, AMissingBreakoutWallIsNamedAndExitsTwo) {
   const fs::path dir = fs::temp_directory_path() / ("dd-challenge-content-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   const fs::path content = dir / "content";
   fs::copy(DD_CONTENT_DIR_TEST, content, fs::copy_options::recursive);
   fs::remove(content / "Prefabs" / "Breakout0201.yaml");
@@ -134,7 +134,7 @@ namespace {
 TEST(ChallengeFromTheMenu, AWonTargetLevelOpensTheNextOne) {
   const fs::path dir = fs::temp_directory_path() / ("dd-challenge-menu-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   const fs::path script = dir / "tap.txt";
   // the first target level's button, once the menu's entrance is over
   std::ofstream(script) << "70 touch 0 down 140 424\n74 touch 0 up 140 424\n";
@@ -161,7 +161,7 @@ namespace {
 TEST(ChallengeFromTheMenu, TheFirstTournamentIsPlayedToItsEnd) {
   const fs::path dir = fs::temp_directory_path() / ("dd-tournament-menu-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   const fs::path script = dir / "taps.txt";
   std::ofstream(script) << "70 touch 0 down 73 227\n74 touch 0 up 73 227\n"     // Tournament 01
                         << "260 touch 0 down 272 895\n264 touch 0 up 272 895\n";  // CONFIRM

@@ -77,7 +77,7 @@ Saved StoppedAt(const fs::path& dataDir, int seed, int frames) {
 TEST(KilledMatch, AStopRightAfterASetsLastPointResumesIntoTheSameSet) {
   const fs::path dir = fs::temp_directory_path() / ("dd-set-stop-" + std::to_string(getpid()));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   const int seed = 7;
   auto pastFirstSetPoint = [](const Saved& s) {
     return std::max(s.score1, s.score2) >= kMaxScore || s.sets1 + s.sets2 > 0;
@@ -110,7 +110,7 @@ TEST_P(KilledMatches, EveryKillLeavesAMatchTheRulesCouldBeInAndTheResumeSettlesI
   const fs::path dir =
       fs::temp_directory_path() / ("dd-killed-" + std::to_string(getpid()) + "-" + std::to_string(chain));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   std::mt19937 random(11 + static_cast<unsigned>(chain));
   // kills land in the first half of a match's run time (matches of other seeds may be shorter),
   // however fast this machine plays one

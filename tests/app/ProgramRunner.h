@@ -86,15 +86,6 @@ inline Result WaitProgram(Child& child, double timeoutSeconds) {
   return r;
 }
 
-// Lets a child's data folder use the pictures the test build made once before any test ran
-// (the "SpriteCache" fixture), so that a suite of programs does not rasterise every picture
-// again in each of them. Tests of a cold start leave it out.
-inline void ShareSpriteCache(const std::filesystem::path& dataDir) {
-  std::filesystem::create_directories(dataDir);
-  std::error_code ec;
-  std::filesystem::create_directory_symlink(DD_SHARED_SPRITE_CACHE, dataDir / "sprite-cache", ec);
-}
-
 // The key=value pairs of the last stats line the program printed.
 inline std::map<std::string, std::string> StatsOf(const std::string& out) {
   std::map<std::string, std::string> kv;

@@ -25,7 +25,7 @@ class Program : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("dd-program-" + std::to_string(getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
-    program_test::ShareSpriteCache(dir_);
+    std::filesystem::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Data() const { return " --data-dir " + dir_.string(); }
@@ -153,7 +153,7 @@ TEST_F(Program, StopsOnTermAndIntAtAnyMoment) {
   {
     SCOPED_TRACE("SIGTERM while frames run");
     fs::remove_all(data);
-    program_test::ShareSpriteCache(data);
+    std::filesystem::create_directories(data);
     // a touch in the first frame: its line in the recording shows that frames are running
     const fs::path script = dir_ / "touch.txt", recording = dir_ / "recorded.txt";
     std::ofstream(script) << "0 touch 0 down 10 10\n";

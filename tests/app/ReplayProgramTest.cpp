@@ -47,7 +47,7 @@ class ReplayProgram : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("dd-replay-" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    for (const char* data : {"a", "b", "ai"}) program_test::ShareSpriteCache(dir_ / data);
+    for (const char* data : {"a", "b", "ai"}) std::filesystem::create_directories(dir_ / data);
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;

@@ -24,7 +24,7 @@ TEST_P(TournamentProgram, TheComputerPlaysTheLadderToItsEnd) {
   const fs::path dir = fs::temp_directory_path() / ("dd-tournament-" + std::to_string(seed) + "-" +
                                                     std::to_string(::getpid()));
   fs::remove_all(dir);
-  program_test::ShareSpriteCache(dir);
+  std::filesystem::create_directories(dir);
   std::ostringstream args;
   args << "--headless --stats --frames 40000 --seed " << seed << " --data-dir " << dir.string()
        << " --set GameMode=1 --set Opponent=1 --set CurrentChallengeDifficulty=1 --set NbOpponents=3"

@@ -18,7 +18,7 @@ TEST(ChallengeRuns, CatchingBetweenMiddleWallsEndsOrGoesOn) {
     s.computer = 2;
     s.countCap = 40;
     s.frameBound = 60L * 60 * 10;
-    const auto r = testing_support::PlayChallengeRun(s, engine::BuiltInContentDir(), DD_SHARED_SPRITE_CACHE);
+    const auto r = testing_support::PlayChallengeRun(s, engine::BuiltInContentDir());
     // either the run ended, or the count kept rising to the cap: the launcher never waits on
     // a disc that cannot be caught or lost
     EXPECT_TRUE(r.ended || r.count >= s.countCap) << "seed " << seed << ": count " << r.count << " after " << r.frames;

@@ -17,8 +17,6 @@ using testing_support::IntentRun;
 using testing_support::PlayIntents;
 using Wish = CharacterIntent::Wish;
 
-const std::string kCache = std::string(DD_SHARED_SPRITE_CACHE);
-
 int FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
   for (size_t i = 0; i < a.size() && i < b.size(); ++i)
     if (a[i] != b[i]) return static_cast<int>(i);
@@ -35,7 +33,7 @@ TEST(IntentReplay, AComputerMatchPlaysAgainFromItsWishesAlone) {
   };
   for (const ComputerMatchSetup& s : setups) {
     SCOPED_TRACE(testing_support::Describe(s));
-    const IntentRun recorded = PlayIntents(s, DD_CONTENT_DIR_TEST, kCache);
+    const IntentRun recorded = PlayIntents(s, DD_CONTENT_DIR_TEST);
     ASSERT_TRUE(recorded.ended);
     ASSERT_GT(recorded.track.Count(CurrentPlayer::PlayerOne), 0u);
     ASSERT_GT(recorded.track.Count(CurrentPlayer::PlayerTwo), 0u);
@@ -46,7 +44,7 @@ TEST(IntentReplay, AComputerMatchPlaysAgainFromItsWishesAlone) {
     ASSERT_TRUE(IntentTrack::FromText(recorded.track.ToText(), track, &error)) << error;
     EXPECT_EQ(track, recorded.track);
 
-    const IntentRun replayed = PlayIntents(s, DD_CONTENT_DIR_TEST, kCache, &track);
+    const IntentRun replayed = PlayIntents(s, DD_CONTENT_DIR_TEST, &track);
     const int parted = FirstDifference(recorded.hashes, replayed.hashes);
     EXPECT_EQ(parted, -1) << "the replay parts from the match at frame " << parted;
     EXPECT_TRUE(replayed.ended);
@@ -64,10 +62,10 @@ TEST(IntentReplay, AComputerMatchPlaysAgainFromItsWishesAlone) {
 // longer goes the same way, so the replay above owes nothing to them.
 TEST(IntentReplay, SwitchedOffComputersPlayNothingOfTheirOwn) {
   ComputerMatchSetup s{.seed = 3, .map = 1, .p1Level = 0, .p2Level = 2, .maxScore = 3, .maxSets = 1};
-  const IntentRun recorded = PlayIntents(s, DD_CONTENT_DIR_TEST, kCache);
+  const IntentRun recorded = PlayIntents(s, DD_CONTENT_DIR_TEST);
   s.frameBound = 900;
   const IntentTrack nothing;
-  const IntentRun idle = PlayIntents(s, DD_CONTENT_DIR_TEST, kCache, &nothing);
+  const IntentRun idle = PlayIntents(s, DD_CONTENT_DIR_TEST, &nothing);
   EXPECT_NE(FirstDifference(recorded.hashes, idle.hashes), -1);
   EXPECT_EQ(idle.track.Count(CurrentPlayer::PlayerOne) + idle.track.Count(CurrentPlayer::PlayerTwo), 0u);
   EXPECT_EQ(idle.scoreP1 + idle.scoreP2 + idle.setsP1 + idle.setsP2, 0) << "nobody serves";

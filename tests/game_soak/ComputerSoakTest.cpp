@@ -22,7 +22,7 @@ TEST_P(ComputerSoak, RandomMatchesEndCleanly) {
   const ComputerMatchSetup s = testing_support::RandomSetup(seed, r);
   SCOPED_TRACE(testing_support::Describe(s));
   const ComputerMatchResult m =
-      testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST, std::string(DD_SHARED_SPRITE_CACHE));
+      testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST);
   for (const std::string& f : m.faults) ADD_FAILURE() << f;
   ASSERT_TRUE(m.ended);
   if (m.winner == "p1") {
@@ -46,8 +46,8 @@ TEST(ComputerSoakReplay, SameSeedSameMatch) {
   s.map = 5;
   s.maxScore = 3;
   s.maxSets = 1;
-  const ComputerMatchResult a = testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST, std::string(DD_SHARED_SPRITE_CACHE));
-  const ComputerMatchResult b = testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST, std::string(DD_SHARED_SPRITE_CACHE));
+  const ComputerMatchResult a = testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST);
+  const ComputerMatchResult b = testing_support::PlayComputerMatch(s, DD_CONTENT_DIR_TEST);
   ASSERT_TRUE(a.ended);
   EXPECT_EQ(a.frames, b.frames);
   EXPECT_EQ(a.winner, b.winner);

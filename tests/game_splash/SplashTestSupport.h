@@ -75,7 +75,6 @@ class DrawnGame {
   DrawnGame(int width, int height) {
     engine::EngineConfig config;
     config.contentDir = DD_CONTENT_DIR_TEST;
-    config.cacheDir = std::string(DD_SHARED_SPRITE_CACHE);
     config.width = width;
     config.height = height;
     config.log = [](const std::string&) {};

@@ -59,7 +59,6 @@ class UiGame {
   UiGame() {
     engine::EngineConfig config;
     config.contentDir = FixtureContent();
-    config.cacheDir = std::string(DD_SHARED_SPRITE_CACHE);
     config.log = [this](const std::string& line) { log.push_back(line); };
     std::string error;
     engine_ = engine::Engine::Create(config, game::RegisterGameComponents, &error);

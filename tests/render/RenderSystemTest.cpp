@@ -218,3 +218,18 @@ TEST(RenderComponents, EveryFieldReadsByName) {
 }
 
 }  // namespace
+
+// Pictures become textures when first drawn, once each: a start pays only for what it shows.
+TEST(RenderSystem, MakesATextureWhenAPictureIsFirstDrawn) {
+  NullWorld w;
+  const int fonts = w.null->TextureCount();
+  auto* a = w.Sprite("A", "Samples/Quadrants", {0, 0});
+  w.render->Draw(*w.scene);
+  EXPECT_EQ(w.null->TextureCount(), fonts + 1);
+  w.render->Draw(*w.scene);
+  EXPECT_EQ(w.null->TextureCount(), fonts + 1) << "made once";
+  a->FlatColor = true;  // its silhouette is a texture of its own
+  w.render->Draw(*w.scene);
+  EXPECT_EQ(w.null->TextureCount(), fonts + 2);
+  EXPECT_TRUE(w.logged.empty());
+}

@@ -17,10 +17,10 @@ struct RenderTestWorld {
   std::vector<std::string> logged;
 
   explicit RenderTestWorld(std::unique_ptr<engine::RenderBackend> backend) {
-    // the pictures rasterised once for the whole build, as the game tests share them
+    // the pictures the build drew, as the game reads them
     render = engine::RenderSystem::Load(DD_CONTENT_DIR_TEST, std::move(backend),
                                         [this](const std::string& s) { logged.push_back(s); },
-                                        std::string(DD_SHARED_SPRITE_CACHE));
+                                        std::string(DD_PICTURES_DIR_TEST));
     svc.render = render.get();
     scene = std::make_unique<engine::Scene>(svc);
     svc.scene = scene.get();

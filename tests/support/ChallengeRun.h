@@ -55,12 +55,10 @@ struct ChallengeRunResult {
   std::vector<std::string> log;
 };
 
-inline ChallengeRunResult PlayChallengeRun(const ChallengeRunSetup& s, const std::string& contentDir,
-                                           const std::string& cacheDir = "") {
+inline ChallengeRunResult PlayChallengeRun(const ChallengeRunSetup& s, const std::string& contentDir) {
   ChallengeRunResult r;
   engine::EngineConfig config;
   config.contentDir = contentDir;
-  config.cacheDir = cacheDir;
   config.seed = s.seed;
   config.log = [&r](const std::string& line) { r.log.push_back(line); };
   game::SetComputerForPlayerOne(config.options, s.computer);

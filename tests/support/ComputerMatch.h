@@ -72,13 +72,11 @@ inline std::string Describe(const ComputerMatchSetup& s) {
          std::to_string(s.maxScore) + " MaxSets " + std::to_string(s.maxSets);
 }
 
-inline ComputerMatchResult PlayComputerMatch(const ComputerMatchSetup& s, const std::string& contentDir,
-                                             const std::string& cacheDir = "") {
+inline ComputerMatchResult PlayComputerMatch(const ComputerMatchSetup& s, const std::string& contentDir) {
   ComputerMatchResult r;
   std::vector<std::string> log;
   engine::EngineConfig config;
   config.contentDir = contentDir;
-  config.cacheDir = cacheDir;
   config.seed = s.seed;
   config.log = [&log](const std::string& line) { log.push_back(line); };
   game::SetComputerForPlayerOne(config.options, s.p1Level);

@@ -34,12 +34,11 @@ struct IntentRun {
 // The match of `s` as PlayComputerMatch sets it up. With `replay`, both computers are switched
 // off as soon as the characters exist (before they start) and each frame's wishes come from
 // the record instead.
-inline IntentRun PlayIntents(const ComputerMatchSetup& s, const std::string& contentDir, const std::string& cacheDir,
+inline IntentRun PlayIntents(const ComputerMatchSetup& s, const std::string& contentDir,
                              const game::IntentTrack* replay = nullptr) {
   IntentRun run;
   engine::EngineConfig config;
   config.contentDir = contentDir;
-  config.cacheDir = cacheDir;
   config.seed = s.seed;
   config.log = [](const std::string&) {};
   game::SetComputerForPlayerOne(config.options, s.p1Level);

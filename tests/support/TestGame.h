@@ -41,8 +41,6 @@ class TestGame {
     engine::EngineConfig config;
     config.contentDir = DD_CONTENT_DIR_TEST;
     config.seed = seed;
-    // rasterised pictures are shared by every test of the build: a test game starts quickly
-    config.cacheDir = DD_SHARED_SPRITE_CACHE;
     config.log = [this](const std::string& line) { logLines.push_back(line); };
     std::string error;
     engine_ = engine::Engine::Create(config, game::RegisterGameComponents, &error);

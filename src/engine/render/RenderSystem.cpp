@@ -16,7 +16,7 @@
 namespace engine {
 
 namespace {
-constexpr int kNotMade = -2;  // a silhouette texture not made yet
+constexpr int kNotMade = -2;  // a texture made when its sprite is first drawn
 }  // namespace
 
 namespace fs = std::filesystem;
@@ -46,18 +46,17 @@ struct RenderSystem::Batch {
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary sprites, RenderLayers layers, Log log)
     : backend_(std::move(backend)), sprites_(std::move(sprites)), layers_(std::move(layers)), log_(std::move(log)) {
-  for (int id = 0; id < sprites_.Count(); ++id) {
-    const Sprite* s = sprites_.Get(id);
-    spriteTextures_.push_back(backend_->CreateTexture(s->image, s->pixelArt));
-    silhouetteTextures_.push_back(kNotMade);  // made when a sprite is first drawn flat
-  }
+  // Textures are made on first sight: a start draws only what its first screen shows, and a
+  // baked picture's pixels are read from disk just long enough to be uploaded.
+  spriteTextures_.assign(static_cast<size_t>(sprites_.Count()), kNotMade);
+  silhouetteTextures_.assign(static_cast<size_t>(sprites_.Count()), kNotMade);
   view_.halfW = view_.halfH * Aspect();
 }
 
 std::unique_ptr<RenderSystem> RenderSystem::Load(const std::string& contentDir, std::unique_ptr<RenderBackend> backend,
-                                                 Log log, const std::string& cacheDir) {
+                                                 Log log, const std::string& picturesDir) {
   fs::path dir(contentDir);
-  auto sprites = SpriteLibrary::LoadDir((dir / "Sprites").string(), cacheDir);
+  auto sprites = SpriteLibrary::LoadDir((dir / "Sprites").string(), picturesDir);
   auto layers = RenderLayers::LoadFile((dir / "Render.yaml").string());
   auto rs = std::make_unique<RenderSystem>(std::move(backend), std::move(sprites), std::move(layers), std::move(log));
   std::error_code ec;
@@ -77,6 +76,17 @@ void RenderSystem::AddFont(const std::string& name, BitmapFont font) {
 const BitmapFont* RenderSystem::Font(const std::string& name) const {
   auto it = fonts_.find(name);
   return it == fonts_.end() ? nullptr : &it->second;
+}
+
+int RenderSystem::TextureOf(int id, bool silhouette) {
+  int& texture = (silhouette ? silhouetteTextures_ : spriteTextures_)[static_cast<size_t>(id)];
+  if (texture == kNotMade) {
+    const Sprite* sp = sprites_.Get(id);
+    Image pixels = sprites_.Pixels(id);
+    texture = backend_->CreateTexture(silhouette ? pixels.Silhouette() : pixels, sp->pixelArt);
+    if (texture < 0 && log_) log_("render: the pixels of sprite '" + sp->name + "' could not be read");
+  }
+  return texture;
 }
 
 float RenderSystem::Aspect() const {
@@ -198,20 +208,14 @@ void RenderSystem::DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& b
   float fx = s.FlipX ? -1.0f : 1.0f, fy = s.FlipY ? -1.0f : 1.0f;  // mirrored about the pivot
   Vec2 corners[4] = {{lo.x * fx, hi.y * fy}, {hi.x * fx, hi.y * fy}, {hi.x * fx, lo.y * fy}, {lo.x * fx, lo.y * fy}};
   Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const auto id = static_cast<size_t>(s.Sprite.id);
-  int texture = spriteTextures_[id];
-  if (s.FlatColor) {
-    if (silhouetteTextures_[id] == kNotMade) silhouetteTextures_[id] = backend_->CreateTexture(sp->image.Silhouette(), sp->pixelArt);
-    texture = silhouetteTextures_[id];
-  }
-  Quad(batch, texture, m, corners, uvs, s.Tint);
+  Quad(batch, TextureOf(s.Sprite.id, s.FlatColor), m, corners, uvs, s.Tint);
 }
 
 void RenderSystem::DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch) {
   const Sprite* sp = sprites_.Get(t.Texture.id);
   if (!sp || !(t.Tiling.x > 0) || !(t.Tiling.y > 0) || !(t.Size.x > 0) || !(t.Size.y > 0)) return;
   if (std::ceil(t.Tiling.x + 1) * std::ceil(t.Tiling.y + 1) > kMaxTiles) return;
-  int tex = spriteTextures_[static_cast<size_t>(t.Texture.id)];
+  int tex = TextureOf(t.Texture.id, false);
   // Repeat coordinates run from Offset to Offset + Tiling; one quad per whole repeat they
   // cross, clipped at the surface's edges (u along +x, v along +y from the picture's bottom).
   auto cuts = [](float from, float span) {

@@ -36,9 +36,9 @@ class RenderSystem {
   RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary sprites, RenderLayers layers = {},
                Log log = {});
   // Sprites/, Fonts/ and Render.yaml of a content folder. Throws ContentError.
-  // `cacheDir`: where rasterised sprites are kept between runs (empty: nowhere).
+  // `picturesDir`: the sprites baked when the program was built (empty: draw them all now).
   static std::unique_ptr<RenderSystem> Load(const std::string& contentDir, std::unique_ptr<RenderBackend> backend,
-                                            Log log = {}, const std::string& cacheDir = "");
+                                            Log log = {}, const std::string& picturesDir = "");
 
   void AddFont(const std::string& name, BitmapFont font);
   const BitmapFont* Font(const std::string& name) const;  // null when unknown
@@ -71,6 +71,8 @@ class RenderSystem {
   };
   struct Batch;
   int LayerIndex(const std::string& name);
+  // The sprite's texture (or its flat-colour silhouette), made the first time it is asked for.
+  int TextureOf(int id, bool silhouette);
   void DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& batch);
   void DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch);
   void DrawText(const TextLabel& t, const Affine& m, Batch& batch);

@@ -1,25 +1,25 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/ContentError.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/render/ParallelFor.h"
+#include "engine/render/SpritePack.h"
 #include "engine/render/SpriteParser.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::string& cacheDir) {
-  SpriteLibrary lib;
+std::vector<SpriteFile> SpriteLibrary::ListDir(const std::string& spritesDir) {
+  std::vector<SpriteFile> out;
   std::error_code ec;
-  if (!fs::is_directory(spritesDir, ec)) return lib;
+  if (!fs::is_directory(spritesDir, ec)) return out;
   std::vector<fs::path> files;
   std::string at = spritesDir;  // the last entry reached, for the message when listing fails
   for (auto it = fs::recursive_directory_iterator(spritesDir, ec); !ec && it != fs::recursive_directory_iterator();
@@ -30,50 +30,49 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::s
   }
   if (ec) throw ContentError(at, 0, "cannot list the sprites: " + ec.message());
   std::sort(files.begin(), files.end());
-  // Rasterising is the slow part of starting: files are drawn side by side, one library each,
-  // then joined in file order so ids and errors do not depend on the threads.
-  SpriteCache cache(cacheDir);
+  for (const fs::path& f : files) {
+    SpriteFile file;
+    file.path = f.string();
+    file.stem = f.stem().string();
+    std::ifstream in(f);
+    if (!in) throw ContentError(file.path, 0, "cannot read the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    file.text = text.str();
+    std::error_code relError;
+    std::string folder = fs::relative(f.parent_path(), spritesDir, relError).generic_string();
+    if (relError) throw ContentError(file.path, 0, "cannot name it from its folder: " + relError.message());
+    file.folder = (folder.empty() || folder == ".") ? "" : folder + "/";
+    // the names depend on where the file lies, so that goes into the key too
+    file.key = SpritePack::Hash(file.folder + file.stem + "\n" + file.text);
+    out.push_back(std::move(file));
+  }
+  return out;
+}
+
+SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::string& packDir) {
+  const std::vector<SpriteFile> files = ListDir(spritesDir);
+  // Drawing is the slow part: files without baked pictures are drawn side by side, one
+  // library each, then joined in file order so ids and errors do not depend on the threads.
+  SpritePack pack(packDir);
   std::vector<SpriteLibrary> parts(files.size());
-  std::vector<std::exception_ptr> errors(files.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < files.size();) {
-      const fs::path& f = files[i];
-      try {
-        std::ifstream in(f);
-        if (!in) throw ContentError(f.string(), 0, "cannot read the file");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::error_code relError;
-        std::string folder = fs::relative(f.parent_path(), spritesDir, relError).generic_string();
-        if (relError) throw ContentError(f.string(), 0, "cannot name it from its folder: " + relError.message());
-        folder = (folder.empty() || folder == ".") ? "" : folder + "/";
-        // the name depends on where the file lies, so that goes into the key too
-        uint64_t key = SpriteCache::Hash(folder + f.stem().string() + "\n" + text.str());
-        if (auto cached = cache.Read(key)) {
-          for (auto& sprite : *cached) parts[i].Add(std::move(sprite));
-          continue;
-        }
-        parts[i].LoadText(text.str(), f.string(), folder, f.stem().string());
-        cache.Write(key, parts[i].sprites_);
-      } catch (...) {
-        errors[i] = std::current_exception();
-      }
-    }
-  };
   // each drawing holds a float canvas (16 bytes a pixel): four at once keep the peak modest
-  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  threads = std::min<unsigned>(threads, static_cast<unsigned>(files.size()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  auto errors = ParallelFor(files.size(), std::min(std::thread::hardware_concurrency(), 4u), [&](size_t i) {
+    const SpriteFile& f = files[i];
+    if (auto baked = pack.Index(f.key)) {
+      for (auto& p : *baked) parts[i].AddPacked(std::move(p));
+      return;
+    }
+    parts[i].LoadText(f.text, f.path, f.folder, f.stem);
+  });
+  SpriteLibrary lib;
   for (size_t i = 0; i < files.size(); ++i) {
     if (errors[i]) std::rethrow_exception(errors[i]);
-    for (auto& sprite : parts[i].sprites_) {
-      if (lib.ids_.count(sprite.name))
-        throw ContentError(files[i].string(), 1, "sprite '" + sprite.name + "' is defined twice");
-      lib.Add(std::move(sprite));
+    SpriteLibrary& part = parts[i];
+    for (size_t k = 0; k < part.sprites_.size(); ++k) {
+      const std::string& name = part.sprites_[k].name;
+      if (lib.ids_.count(name)) throw ContentError(files[i].path, 1, "sprite '" + name + "' is defined twice");
+      lib.AddPacked({std::move(part.sprites_[k]), std::move(part.sources_[k])});
     }
   }
   return lib;
@@ -108,16 +107,30 @@ void SpriteLibrary::LoadText(const std::string& yamlText, const std::string& fil
   for (auto& s : made) Add(std::move(s));
 }
 
-int SpriteLibrary::Add(Sprite sprite) {
-  auto it = ids_.find(sprite.name);
+int SpriteLibrary::Add(Sprite sprite) { return AddPacked({std::move(sprite), PixelSource{}}); }
+
+int SpriteLibrary::AddPacked(PackedSprite packed) {
+  auto it = ids_.find(packed.sprite.name);
   if (it != ids_.end()) {
-    sprites_[static_cast<size_t>(it->second)] = std::move(sprite);
+    sprites_[static_cast<size_t>(it->second)] = std::move(packed.sprite);
+    sources_[static_cast<size_t>(it->second)] = std::move(packed.pixels);
     return it->second;
   }
   int id = static_cast<int>(sprites_.size());
-  ids_[sprite.name] = id;
-  sprites_.push_back(std::move(sprite));
+  ids_[packed.sprite.name] = id;
+  sprites_.push_back(std::move(packed.sprite));
+  sources_.push_back(std::move(packed.pixels));
   return id;
+}
+
+Image SpriteLibrary::Pixels(int id) const {
+  const Sprite* s = Get(id);
+  if (!s) return {};
+  const PixelSource& at = sources_[static_cast<size_t>(id)];
+  if (at.file.empty()) return s->image;
+  Image out;
+  SpritePack::ReadPixels(at, out);
+  return out;
 }
 
 int SpriteLibrary::Id(const std::string& name) const {

@@ -64,7 +64,7 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config,
   } else {
     backend = std::make_unique<NullRenderBackend>(config.width, config.height);
   }
-  p.render = RenderSystem::Load(config.contentDir, std::move(backend), log, config.cacheDir);
+  p.render = RenderSystem::Load(config.contentDir, std::move(backend), log, config.picturesDir);
   p.animations = std::make_unique<AnimationLibrary>([r = p.render.get()](const std::string& n) { return r->Sprites().Id(n); });
   p.animations->LoadDirectory(config.contentDir);
   p.physics = std::make_unique<PhysicsWorld>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Services.h"
+#include "engine/runtime/Version.h"
 
 namespace engine {
 
@@ -17,7 +18,9 @@ class RenderBackend;
 struct EngineConfig {
   std::string contentDir;
   std::string storePath;          // empty: an in-memory store
-  std::string cacheDir;           // rasterised sprites kept between runs; empty: none
+  // Pictures baked by the build; sprite files that have none there are drawn at load. Only
+  // read, never written, so a player's data folder holds nothing but settings.
+  std::string picturesDir = BuiltInPicturesDir();
   uint64_t seed = 1;
   int width = 540, height = 960;  // of the null drawing backend
   std::function<void(const std::string&)> log;  // default: standard error

@@ -1,0 +1,169 @@
+#include "engine/render/SpritePack.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+
+#include "engine/render/ParallelFor.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+// Bumped whenever the rasteriser draws differently or the layout changes, so old pictures are
+// not reused (nor files that are now refused).
+constexpr uint32_t kFormat = 0x44445032;  // "DDP2"
+constexpr uint32_t kRasteriserVersion = 2;
+constexpr uint32_t kMaxSide = 8192;
+constexpr uint32_t kMaxSprites = 4096;
+
+template <class T>
+void Put(std::ostream& o, const T& v) {
+  o.write(reinterpret_cast<const char*>(&v), sizeof v);
+}
+template <class T>
+bool Take(std::istream& in, T& v) {
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), sizeof v));
+}
+}  // namespace
+
+uint64_t SpritePack::Hash(const std::string& text) {
+  uint64_t h = 1469598103934665603ull ^ kRasteriserVersion;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string SpritePack::PathOf(uint64_t key) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx%s", static_cast<unsigned long long>(key), kExtension);
+  return dir_ + "/" + name;
+}
+
+// Layout: format, key, count, then per sprite its name, size, pivot, pixel-art flag, width and
+// height, followed at once by its RGBA rows.
+std::optional<std::vector<PackedSprite>> SpritePack::Index(uint64_t key) const {
+  if (dir_.empty()) return std::nullopt;
+  const std::string path = PathOf(key);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::error_code ec;
+  const auto fileSize = fs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  uint32_t format = 0, count = 0;
+  uint64_t stored = 0;
+  if (!Take(in, format) || format != kFormat || !Take(in, stored) || stored != key || !Take(in, count) ||
+      count > kMaxSprites)
+    return std::nullopt;
+  std::vector<PackedSprite> out(count);
+  for (auto& p : out) {
+    Sprite& s = p.sprite;
+    uint32_t nameLen = 0, w = 0, h = 0;
+    uint8_t pixelArt = 0;
+    if (!Take(in, nameLen) || nameLen > 1024) return std::nullopt;
+    s.name.resize(nameLen);
+    if (!in.read(s.name.data(), nameLen)) return std::nullopt;
+    if (!Take(in, s.size.x) || !Take(in, s.size.y) || !Take(in, s.pivot.x) || !Take(in, s.pivot.y) ||
+        !Take(in, pixelArt) || !Take(in, w) || !Take(in, h) || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+      return std::nullopt;
+    for (float v : {s.size.x, s.size.y, s.pivot.x, s.pivot.y})
+      if (!std::isfinite(v)) return std::nullopt;
+    s.pixelArt = pixelArt != 0;
+    const auto at = static_cast<uint64_t>(in.tellg());
+    const uint64_t bytes = uint64_t{w} * h * 4;
+    if (at + bytes > fileSize) return std::nullopt;  // cut short: its pixels are not all there
+    p.pixels = {path, at, static_cast<int>(w), static_cast<int>(h)};
+    in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
+  }
+  if (static_cast<uint64_t>(in.tellg()) != fileSize) return std::nullopt;
+  return out;
+}
+
+bool SpritePack::ReadPixels(const PixelSource& at, Image& out) {
+  std::ifstream in(at.file, std::ios::binary);
+  if (!in || at.width <= 0 || at.height <= 0) return false;
+  Image image(at.width, at.height);
+  in.seekg(static_cast<std::streamoff>(at.offset));
+  if (!in.read(reinterpret_cast<char*>(image.rgba.data()), static_cast<std::streamsize>(image.rgba.size())))
+    return false;
+  out = std::move(image);
+  return true;
+}
+
+bool SpritePack::Write(uint64_t key, const std::vector<Sprite>& sprites) const {
+  if (dir_.empty()) return false;
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  const std::string path = PathOf(key);
+  const std::string tmp = path + ".tmp" + std::to_string(getpid());
+  {
+    std::ofstream o(tmp, std::ios::binary);
+    if (!o) return false;
+    Put(o, kFormat);
+    Put(o, key);
+    Put(o, static_cast<uint32_t>(sprites.size()));
+    for (const auto& s : sprites) {
+      Put(o, static_cast<uint32_t>(s.name.size()));
+      o.write(s.name.data(), static_cast<std::streamsize>(s.name.size()));
+      Put(o, s.size.x);
+      Put(o, s.size.y);
+      Put(o, s.pivot.x);
+      Put(o, s.pivot.y);
+      Put(o, static_cast<uint8_t>(s.pixelArt ? 1 : 0));
+      Put(o, static_cast<uint32_t>(s.image.width));
+      Put(o, static_cast<uint32_t>(s.image.height));
+      o.write(reinterpret_cast<const char*>(s.image.rgba.data()), static_cast<std::streamsize>(s.image.rgba.size()));
+    }
+    o.close();
+    if (!o) {
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  fs::rename(tmp, path, ec);  // whole or not at all: a reader never sees half a file
+  if (!ec) return true;
+  fs::remove(tmp, ec);
+  return false;
+}
+
+SpritePack::BakeCount SpritePack::Bake(const std::string& spritesDir, unsigned threads) const {
+  const std::vector<SpriteFile> files = SpriteLibrary::ListDir(spritesDir);
+  std::vector<char> drawn(files.size(), 0);
+  auto errors = ParallelFor(files.size(), threads, [&](size_t i) {
+    const SpriteFile& f = files[i];
+    if (Index(f.key)) return;
+    SpriteLibrary lib;
+    lib.LoadText(f.text, f.path, f.folder, f.stem);
+    std::vector<Sprite> sprites;
+    for (int id = 0; id < lib.Count(); ++id) sprites.push_back(*lib.Get(id));
+    if (!Write(f.key, sprites)) throw std::runtime_error("cannot write " + PathOf(f.key));
+    drawn[i] = 1;
+  });
+  for (auto& e : errors)
+    if (e) std::rethrow_exception(e);
+  BakeCount count;
+  std::set<std::string> wanted;
+  for (size_t i = 0; i < files.size(); ++i) {
+    wanted.insert(fs::path(PathOf(files[i].key)).filename().string());
+    ++(drawn[i] ? count.drawn : count.kept);
+  }
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!wanted.count(name) && name.find(kExtension) != std::string::npos) stale.push_back(it->path());
+  }
+  for (const auto& path : stale)
+    if (fs::remove(path, ec)) ++count.removed;
+  return count;
+}
+
+}  // namespace engine
