@@ -1,12 +1,15 @@
 // The disc's contact handler: catches, goals, walls, elements and the end of a point.
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Random.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/CameraBehavior.h"
@@ -27,6 +30,33 @@ bool NameHas(const engine::SceneObject& o, const std::string& part, bool anyCase
   if (anyCase)
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name.find(part) != std::string::npos;
+}
+
+// A wall-hit effect draws its flash this far in front of its origin, and a goal burst its
+// fireball this far under it; CollideElement's offsets are the same distances.
+constexpr float kWallHitReach = 0.35f;
+constexpr float kGoalBurstDepth = 0.7f;
+// The goal burst's fireball, each side of its middle.
+constexpr float kGoalBurstRadius = 0.4f;
+
+// How far from the court's middle line (along x, or along y) the face of a box-shaped wall
+// stands that looks towards it; nothing for a wall without a box.
+std::optional<float> InnerFace(const engine::SceneObject& wall, bool alongY) {
+  const auto* box = wall.Get<engine::BoxCollider2D>();
+  if (!box) return std::nullopt;
+  const engine::Vec3 at = wall.Position(), scale = wall.LocalScale();
+  const float half = alongY ? box->Size.y * std::fabs(scale.y) * 0.5f : box->Size.x * std::fabs(scale.x) * 0.5f;
+  return std::fabs(alongY ? at.y : at.x) - half;
+}
+
+// The disc's x held inside the goal's mouth, so that the fireball never reaches past the goal
+// (over a side wall, for a corner goal).
+float InsideGoal(const engine::SceneObject& goal, float x) {
+  const auto* box = goal.Get<engine::BoxCollider2D>();
+  if (!box) return x;
+  const float half = std::max(box->Size.x * std::fabs(goal.LocalScale().x) * 0.5f - kGoalBurstRadius, 0.0f);
+  const float middle = goal.Position().x;
+  return std::clamp(x, middle - half, middle + half);
 }
 
 }  // namespace
@@ -131,9 +161,10 @@ bool BallBehavior::HitGoal(engine::SceneObject& other) {
 
   const engine::Vec3 p = Object().Position();
   const float goalY = MapsData::Get(MapId).GoalCollisionY;
-  if (engine::SceneObject* fx =
-          SpawnEffect(GoalExplosionEffect, {p.x, p.y >= 0 ? goalY : -goalY, 0}, Object().Euler()))
-    if (auto* s = fx->Get<engine::SpriteRenderer>(); s && p.y > 0) s->FlipY = true;
+  // a top goal's burst is turned over as a whole, its sparks and smoke with the fireball
+  engine::Vec3 e = Object().Euler();
+  if (p.y > 0) e.x += 180;
+  SpawnEffect(GoalExplosionEffect, {InsideGoal(other, p.x), p.y >= 0 ? goalY : -goalY, 0}, e);
 
   if (!MoreThanOneBall())
     if (engine::SceneObject* cam = GetScene().Live(_camera))
@@ -155,7 +186,8 @@ void BallBehavior::HitTrainingWall(engine::SceneObject& other) {
   DisableLift();
   engine::Vec3 e = Object().Euler();
   e.z += 90;
-  SpawnEffect(WallHitEffect, {Object().Position().x, other.Position().y - 0.39f, 0}, e);
+  const float face = InnerFace(other, true).value_or(other.Position().y - 0.04f);
+  SpawnEffect(WallHitEffect, {Object().Position().x, face - kWallHitReach, 0}, e);
   ShakeCamera();
   IsThrownBy = game::CurrentPlayer::PlayerTwo;  // the returned disc comes from the wall's side
   if (_isRandomBounce && Svc().random)
@@ -186,14 +218,16 @@ void BallBehavior::HitSideWall(engine::SceneObject& other) {
   ShakeCamera();
   if (auto* wall = other.Get<WallBehavior>()) wall->WallHit();
 
+  // The spark sits on the face of the wall that was hit, wherever a court puts its walls; the
+  // catalogue's distance stands in for a wall without a box. It is mirrored as a whole (its
+  // sparks and ring with the flash): to the left wall, and upwards after a disc going up.
   const engine::Vec3 p = Object().Position();
-  const float wallX = MapsData::Get(MapId).WallCollisionX;
-  if (engine::SceneObject* fx = SpawnEffect(WallHitEffect, {p.x < 0 ? -wallX : wallX, p.y, 0}, Object().Euler()))
-    if (auto* s = fx->Get<engine::SpriteRenderer>()) {
-      s->FlipX = p.x < 0;
-      engine::RigidBody2D* body = Body();
-      s->FlipY = body && body->Velocity().y > 0;
-    }
+  float wallX = MapsData::Get(MapId).WallCollisionX;
+  if (std::optional<float> face = InnerFace(other, false)) wallX = *face - kWallHitReach;
+  engine::Vec3 e = Object().Euler();
+  if (p.x < 0) e.y += 180;
+  if (engine::RigidBody2D* body = Body(); body && body->Velocity().y > 0) e.x += 180;
+  SpawnEffect(WallHitEffect, {p.x < 0 ? -wallX : wallX, p.y, 0}, e);
 }
 
 void BallBehavior::HitFrozenGoal(engine::SceneObject& other) {
@@ -226,20 +260,20 @@ void BallBehavior::ShakeCamera() {
 
 void BallBehavior::CollideElement(engine::Vec2 point, bool goalExplosion) {
   const engine::Vec3 p = Object().Position();
-  engine::Vec2 offset{-0.35f, 0};
+  engine::Vec2 offset{-kWallHitReach, 0};
   float turn = 0;
   if (point.x < p.x - 0.1f) {
-    offset = {0.35f, 0};
+    offset = {kWallHitReach, 0};
     turn = 180;
   } else if (point.y < p.y - 0.1f) {
-    offset = {0, 0.35f};
+    offset = {0, kWallHitReach};
     turn = 270;
   } else if (point.y > p.y + 0.1f) {
-    offset = {0, -0.35f};
+    offset = {0, -kWallHitReach};
     turn = 90;
   }
   if (goalExplosion) {
-    offset.y = -0.7f;
+    offset.y = -kGoalBurstDepth;
     turn = 180;
   }
   engine::Vec3 e = Object().Euler();
