@@ -311,22 +311,23 @@ def rink():
 
 
 def files():
-    return {
-        "Court/Map01Surround.yaml": ("Around the beach court: the sea beyond the top goals, towels below.", beach()),
-        "Court/Map02Surround.yaml": ("Around the rooftop court: the parapet, air units and puddles.", rooftop()),
-        "Court/Map03Surround.yaml": ("Around the zen court: raked gravel, a veranda, a bamboo fence.", zen()),
-        "Court/Map04Surround.yaml": ("Around the jazz court: boards, a red carpet, the band and tables.", jazz()),
-        "Court/Map05Surround.yaml": ("Around the warehouse court: hazard lines, crates and pallets.", warehouse()),
-        "Court/Map06Surround.yaml": ("Around the ice court: the boards, the glass and the stands.", rink()),
+    pictures = {
+        "Map01Surround": ("Around the beach court: the sea beyond the top goals, towels below.", beach),
+        "Map02Surround": ("Around the rooftop court: the parapet, air units and puddles.", rooftop),
+        "Map03Surround": ("Around the zen court: raked gravel, a veranda, a bamboo fence.", zen),
+        "Map04Surround": ("Around the jazz court: boards, a red carpet, the band and tables.", jazz),
+        "Map05Surround": ("Around the warehouse court: hazard lines, crates and pallets.", warehouse),
+        "Map06Surround": ("Around the ice court: the boards, the glass and the stands.", rink),
     }
+    return {f"Court/{name}.yaml": (comment, {name: vector((W, H), draw(), resolution=RES)})
+            for name, (comment, draw) in pictures.items()}
 
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Sprites")
 
 
 if __name__ == "__main__":
-    for rel, (comment, shapes) in files().items():
-        name = os.path.splitext(os.path.basename(rel))[0]
+    for rel, (comment, sprites) in files().items():
         path = os.path.normpath(os.path.join(ROOT, rel))
-        n = write_file(path, comment, {name: vector((W, H), shapes, resolution=RES)})
-        print(f"{rel:40s} {len(shapes):4d} shapes {n / 1024:6.1f} KB")
+        n = write_file(path, comment, sprites)
+        print(f"{rel:40s} {n / 1024:6.1f} KB")
