@@ -40,6 +40,19 @@ def ends():
     return ((-1, -FH / 2), (1, FH / 2))
 
 
+def wall_ends():
+    """A post closes each side board where it stops, just past the floor's end."""
+    s = []
+    for x in (-1.9, 1.9):
+        for sign in (-1, 1):
+            y = sign * (FH / 2 + 0.07)
+            s.append(rect((x + 0.03, y - 0.03), (0.28, 0.16), "#00000040", radius=0.03))
+            s.append(rect((x, y), (0.28, 0.16), "#8d5a30", "#4a2a12", 0.02, radius=0.03))
+            s.append(rect((x, y + 0.02), (0.2, 0.05), "#a86e3c", radius=0.015))
+            s.append(circle((x, y), 0.018, "#d9d2c4", "#4a3018", 0.005))
+    return s
+
+
 # ---------------------------------------------------------------- the beach
 
 def beach():
@@ -319,7 +332,7 @@ def files():
         "Map05Surround": ("Around the warehouse court: hazard lines, crates and pallets.", warehouse),
         "Map06Surround": ("Around the ice court: the boards, the glass and the stands.", rink),
     }
-    return {f"Court/{name}.yaml": (comment, {name: vector((W, H), draw(), resolution=RES)})
+    return {f"Court/{name}.yaml": (comment, {name: vector((W, H), draw() + wall_ends(), resolution=RES)})
             for name, (comment, draw) in pictures.items()}
 
 
