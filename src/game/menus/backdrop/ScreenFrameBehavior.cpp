@@ -34,14 +34,15 @@ void ScreenFrameBehavior::Update() {
                  window.left + (shown.x + shown.width) * unitsPerPixel, window.top - shown.y * unitsPerPixel};
   const bool sides = shown.x >= kLeastPixels, ends = shown.y >= kLeastPixels;
   const float o = kOverhang, r = RimWidth;
-  Place("FrameLeft", "RimLeft", sides ? Box{window.left - o, window.bottom - o, game.left, window.top + o} : Box{},
-        {game.left - r, game.bottom, game.left, game.top});
-  Place("FrameRight", "RimRight", sides ? Box{game.right, window.bottom - o, window.right + o, window.top + o} : Box{},
-        {game.right, game.bottom, game.right + r, game.top});
-  Place("FrameBottom", "RimBottom", ends ? Box{window.left - o, window.bottom - o, window.right + o, game.bottom} : Box{},
-        {game.left, game.bottom - r, game.right, game.bottom});
-  Place("FrameTop", "RimTop", ends ? Box{window.left - o, game.top, window.right + o, window.top + o} : Box{},
-        {game.left, game.top, game.right, game.top + r});
+  const Box none{0, 0, 0, 0};
+  const Box left{window.left - o, window.bottom - o, game.left, window.top + o};
+  const Box right{game.right, window.bottom - o, window.right + o, window.top + o};
+  const Box bottom{window.left - o, window.bottom - o, window.right + o, game.bottom};
+  const Box top{window.left - o, game.top, window.right + o, window.top + o};
+  Place("FrameLeft", "RimLeft", sides ? left : none, {game.left - r, game.bottom, game.left, game.top});
+  Place("FrameRight", "RimRight", sides ? right : none, {game.right, game.bottom, game.right + r, game.top});
+  Place("FrameBottom", "RimBottom", ends ? bottom : none, {game.left, game.bottom - r, game.right, game.bottom});
+  Place("FrameTop", "RimTop", ends ? top : none, {game.left, game.top, game.right, game.top + r});
 }
 
 void ScreenFrameBehavior::Place(const char* panel, const char* rim, Box box, Box rimBox) {
