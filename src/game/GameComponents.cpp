@@ -10,6 +10,7 @@
 #include "game/court/SuperBehavior.h"
 #include "game/court/BallBehavior.h"
 #include "game/court/CameraBehavior.h"
+#include "game/court/ScreenEdgeBehavior.h"
 #include "game/court/EffectBehavior.h"
 #include "game/court/GoalBehavior.h"
 #include "game/court/MiddleWallBehavior.h"
@@ -132,6 +133,9 @@ void RegisterCourt(engine::ComponentRegistry& r) {
       .Enum("Effect", &EffectBehavior::Effect, EffectBehavior::kEffectTypeNames)
       .Field("VibrateDuration", &EffectBehavior::VibrateDuration);
   r.Register<CameraBehavior>().Field("sceneWidth", &CameraBehavior::sceneWidth);
+  r.Register<ScreenEdgeBehavior>()
+      .Enum("Edge", &ScreenEdgeBehavior::Edge, {{"Bottom", 0}, {"Top", 1}})
+      .Field("LaidOutHalfHeight", &ScreenEdgeBehavior::LaidOutHalfHeight);
   r.Register<PredictionDiscBehavior>();
 }
 

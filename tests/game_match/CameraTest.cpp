@@ -18,7 +18,7 @@ TEST(Camera, FitsTheCourtToTallScreensAndFollowsResizes) {
     float size;
   } cases[] = {
       {1080, 1920, 4.0f / 1080 * 0.5f * 1920},  // 3.56: exactly 4 units across
-      {1080, 1800, 4.8f},                       // 3.33 is not tall enough: the scene's own size stays
+      {1080, 1800, 3.5f},                       // 3.33 is not tall enough: the court camera's own size stays
       {540, 960, 4.0f / 540 * 0.5f * 960},
   };
   screen->Resize(cases[0].w, cases[0].h);

@@ -11,6 +11,7 @@
 #include "game/court/Colliders.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/ui/GenericMenuButtonBehavior.h"
+#include "game/ui/UiGeometry.h"
 
 namespace game {
 
@@ -80,7 +81,8 @@ void TouchControlerBehavior::DispatchTouches() {
     const bool began = touch.phase == engine::TouchPhase::Began;
     const bool ended = touch.phase == engine::TouchPhase::Ended;
 
-    engine::SceneObject* hit = Svc().physics ? TouchedObject(world) : nullptr;
+    // the frame of a landscape window hides what lies there: a finger on it touches nothing
+    engine::SceneObject* hit = Svc().physics && InShownArea(*this, {touch.x, touch.y}) ? TouchedObject(world) : nullptr;
     if (hit) {
       if (hit->CompareTag("Button") && HasEnabledCollider(*hit)) {
         if (auto* b = hit->Get<TouchControlBehavior>()) {

@@ -6,6 +6,7 @@
 #include "engine/time/Random.h"
 #include "game/state/Keys.h"
 #include "game/state/StoredSettings.h"
+#include "game/ui/UiGeometry.h"
 
 namespace game {
 
@@ -28,9 +29,13 @@ void CameraBehavior::Fit() {
   }
   _fittedWidth = static_cast<int>(w);
   _fittedHeight = static_cast<int>(h);
+  // The rule sizes the part of the window the game is shown in; the camera then covers the
+  // whole window at that scale, so the frame around a landscape column has its world too.
+  const ShownArea shown = ShownAreaOf(w, h);
   engine::Camera* cam = Camera();
-  const float s = sceneWidth / w * 0.5f * h;
-  if (cam) cam->OrthographicSize = s > 3.5f ? s : _sceneCameraSize;
+  const float s = sceneWidth / shown.width * 0.5f * shown.height;
+  _shownHalfHeight = s > 3.5f ? s : _sceneCameraSize;
+  if (cam) cam->OrthographicSize = _shownHalfHeight * h / shown.height;
   _initialCameraSize = cam ? cam->OrthographicSize : 4.8f;
 }
 

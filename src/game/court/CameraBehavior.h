@@ -29,6 +29,8 @@ class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
 
   int PendingResets() const { return _nbReset; }
   float InitialCameraSize() const { return _initialCameraSize; }
+  // Half the height of the shown part of the window, in world units, with no zoom under way.
+  float ShownHalfHeight() const { return _shownHalfHeight; }
 
  private:
   void Fit();  // the size rule for the current screen
@@ -38,6 +40,7 @@ class CameraBehavior : public engine::ComponentOf<CameraBehavior> {
   float _sceneCameraSize = 4.8f;  // the scene's own size, kept when the screen is not tall
   int _fittedWidth = 0, _fittedHeight = 0;
   float _initialCameraSize = 4.8f;
+  float _shownHalfHeight = 4.8f;
   engine::Vec3 _initialCameraPosition;
 };
 

@@ -3,6 +3,7 @@
 #include "game/menus/backdrop/MagnetScreenBorder.h"
 #include "game/menus/backdrop/MenuBackgroundBehavior.h"
 #include "game/menus/backdrop/ScanLinesBehaviours.h"
+#include "game/menus/backdrop/ScreenFrameBehavior.h"
 #include "game/menus/splash/SplashScreenManagerBehavior.h"
 
 namespace game {
@@ -16,6 +17,9 @@ void RegisterBackdropAndSplash(engine::ComponentRegistry& r) {
       .Enum("HorizontalSide", &MagnetScreenBorder::HorizontalSide, {{"None", 0}, {"LeftBorder", 1}, {"RightBorder", 2}})
       .Enum("Type", &MagnetScreenBorder::Type, {{"NonText", 0}, {"Text", 1}});
   r.Register<ScanLinesBehaviours>();
+  r.Register<ScreenFrameBehavior>()
+      .Field("TileSize", &ScreenFrameBehavior::TileSize)
+      .Field("RimWidth", &ScreenFrameBehavior::RimWidth);
   r.Register<SplashScreenManagerBehavior>();
 }
 

@@ -26,7 +26,8 @@ void GenericMenuTouchControleBehavior::Update() {
     const engine::Vec2 world = ScreenToWorld(*this, {touch.x, touch.y});
     _touchPosWorld = {world.x, world.y, 0};
 
-    if (touch.phase == engine::TouchPhase::Began) {
+    // a finger on the frame of a landscape window presses nothing hidden under it
+    if (touch.phase == engine::TouchPhase::Began && InShownArea(*this, {touch.x, touch.y})) {
       // the button under the finger, the answer over a popup's backdrop
       const engine::ObjectId hitId = Svc().physics ? Svc().physics->PickPoint(world) : engine::ObjectId{};
       engine::SceneObject* hit = scene.Live(hitId);

@@ -89,14 +89,30 @@ engine::Vec2 WorldToScreen(const engine::Component& c, engine::Vec2 world) {
 
 namespace game {
 
-bool OnScreen(const engine::Component& c, engine::Vec2 world) {
-  const engine::Vec2 p = WorldToScreen(c, world);
-  float w = 540, h = 960;
-  if (engine::RenderSystem* render = c.Svc().render) {
-    w = static_cast<float>(render->ScreenWidth());
-    h = static_cast<float>(render->ScreenHeight());
-  }
-  return p.x >= 0 && p.y >= 0 && p.x <= w && p.y <= h;
+ShownArea ShownAreaOf(float windowWidth, float windowHeight) {
+  ShownArea a;
+  if (!(windowWidth > 0) || !(windowHeight > 0)) return a;
+  a.width = windowWidth;
+  a.height = windowHeight;
+  if (windowWidth > windowHeight * kWidestAspect)
+    a.width = windowHeight * kWidestAspect;
+  else if (windowWidth < windowHeight * kTallestAspect)
+    a.height = windowWidth / kTallestAspect;
+  a.x = (windowWidth - a.width) * 0.5f;
+  a.y = (windowHeight - a.height) * 0.5f;
+  return a;
 }
+
+ShownArea ShownAreaOf(const engine::Component& c) {
+  if (engine::RenderSystem* render = c.Svc().render)
+    return ShownAreaOf(static_cast<float>(render->ScreenWidth()), static_cast<float>(render->ScreenHeight()));
+  return {};
+}
+
+bool OnScreen(const engine::Component& c, engine::Vec2 world) {
+  return ShownAreaOf(c).Contains(WorldToScreen(c, world));
+}
+
+bool InShownArea(const engine::Component& c, engine::Vec2 pixel) { return ShownAreaOf(c).Contains(pixel); }
 
 }  // namespace game

@@ -15,7 +15,7 @@ std::optional<engine::Vec2> NewTouchOffButtons(const engine::Component& c) {
   const engine::Services& svc = c.Svc();
   if (!svc.input) return std::nullopt;
   for (const engine::Touch& touch : svc.input->Touches()) {
-    if (touch.phase != engine::TouchPhase::Began) continue;
+    if (touch.phase != engine::TouchPhase::Began || !InShownArea(c, {touch.x, touch.y})) continue;
     const engine::Vec2 world = ScreenToWorld(c, {touch.x, touch.y});
     if (svc.physics) {
       engine::SceneObject* hit = c.GetScene().Live(svc.physics->PickPoint(world));

@@ -39,13 +39,13 @@ float MagnetScreenBorder::HalfExtent(int axis) const {
 void MagnetScreenBorder::AdjustVerticalPosition() {
   const CameraView view = MainCameraView(Svc());
   const engine::Vec3 p = Object().Position();
-  Object().SetPosition({p.x, _verticalMult * (HalfExtent(1) + view.size), 0});
+  Object().SetPosition({p.x, _verticalMult * (HalfExtent(1) + view.shownSize), 0});
 }
 
 void MagnetScreenBorder::AdjustHorizontalPosition() {
   const CameraView view = MainCameraView(Svc());
   const engine::Vec3 p = Object().Position();
-  const float x = (HalfExtent(0) - kSideMargin) * _horizontalMult + _horizontalMult * view.HalfWidth();
+  const float x = (HalfExtent(0) - kSideMargin) * _horizontalMult + _horizontalMult * view.ShownHalfWidth();
   Object().SetPosition({x, p.y, 0});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputState.h"
+#include "game/ui/UiGeometry.h"
 
 namespace engine {
 class Scene;
@@ -43,7 +44,7 @@ void DispatchTouchDowns(const engine::Component& self, engine::Vec3& touchPosWor
   for (const engine::Touch& touch : touches) {
     const engine::Vec2 world = TouchToWorld(self, touch);
     touchPosWorld = {world.x, world.y, 0};
-    if (touch.phase != engine::TouchPhase::Began) continue;
+    if (touch.phase != engine::TouchPhase::Began || !InShownArea(self, {touch.x, touch.y})) continue;
     engine::SceneObject* hit = ObjectUnder(self, world);
     if (!hit) continue;
     if (hit->CompareTag("Button")) {
