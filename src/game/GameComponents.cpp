@@ -148,7 +148,10 @@ void RegisterControls(engine::ComponentRegistry& r) {
       .Enum("Player", &ChangingButtonBehavior::Player, kCurrentPlayerNames)
       .Field("IsThrowLift", &ChangingButtonBehavior::IsThrowLift)
       .Field("IsLeftRight", &ChangingButtonBehavior::IsLeftRight);
-  r.Register<SPCooldownBehavior>().Enum("Player", &SPCooldownBehavior::Player, kCurrentPlayerNames);
+  r.Register<SPCooldownBehavior>()
+      .Enum("Player", &SPCooldownBehavior::Player, kCurrentPlayerNames)
+      .Field("Beside", &SPCooldownBehavior::Beside)
+      .Field("Offset", &SPCooldownBehavior::Offset);
 }
 
 }  // namespace
