@@ -17,6 +17,7 @@
 #include "game/court/PlayerBehavior.h"
 #include "game/court/PredictionDiscBehavior.h"
 #include "game/court/ShadowBehavior.h"
+#include "game/court/SideMarkerBehavior.h"
 #include "game/court/WallBehavior.h"
 #include "game/match/ChangingGoalsBehavior.h"
 #include "game/court/ConsecutiveHitBehavior.h"
@@ -125,6 +126,9 @@ void RegisterCourt(engine::ComponentRegistry& r) {
       .Field("SpriteOff", &MiddleWallBehavior::SpriteOff)
       .Field("Order", &MiddleWallBehavior::Order);
   r.Register<ShadowBehavior>().Enum("Player", &ShadowBehavior::Player, kCurrentPlayerNames);
+  r.Register<SideMarkerBehavior>()
+      .Field("PlayerOneColor", &SideMarkerBehavior::PlayerOneColor)
+      .Field("PlayerTwoColor", &SideMarkerBehavior::PlayerTwoColor);
   r.Register<MimicShadow>().Field("IsDoingAction", &MimicShadow::IsDoingAction);
   r.Register<EffectBehavior>()
       .Field("DelayBeforeHide", &EffectBehavior::DelayBeforeHide)
