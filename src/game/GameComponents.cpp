@@ -18,6 +18,7 @@
 #include "game/court/PlayerBehavior.h"
 #include "game/court/PredictionDiscBehavior.h"
 #include "game/court/ShadowBehavior.h"
+#include "game/court/SideMarkerBehavior.h"
 #include "game/court/WallBehavior.h"
 #include "game/match/ChangingGoalsBehavior.h"
 #include "game/court/ConsecutiveHitBehavior.h"
@@ -126,6 +127,9 @@ void RegisterCourt(engine::ComponentRegistry& r) {
       .Field("SpriteOff", &MiddleWallBehavior::SpriteOff)
       .Field("Order", &MiddleWallBehavior::Order);
   r.Register<ShadowBehavior>().Enum("Player", &ShadowBehavior::Player, kCurrentPlayerNames);
+  r.Register<SideMarkerBehavior>()
+      .Field("PlayerOneColor", &SideMarkerBehavior::PlayerOneColor)
+      .Field("PlayerTwoColor", &SideMarkerBehavior::PlayerTwoColor);
   r.Register<MimicShadow>().Field("IsDoingAction", &MimicShadow::IsDoingAction);
   r.Register<EffectBehavior>()
       .Field("DelayBeforeHide", &EffectBehavior::DelayBeforeHide)
@@ -152,7 +156,10 @@ void RegisterControls(engine::ComponentRegistry& r) {
       .Enum("Player", &ChangingButtonBehavior::Player, kCurrentPlayerNames)
       .Field("IsThrowLift", &ChangingButtonBehavior::IsThrowLift)
       .Field("IsLeftRight", &ChangingButtonBehavior::IsLeftRight);
-  r.Register<SPCooldownBehavior>().Enum("Player", &SPCooldownBehavior::Player, kCurrentPlayerNames);
+  r.Register<SPCooldownBehavior>()
+      .Enum("Player", &SPCooldownBehavior::Player, kCurrentPlayerNames)
+      .Field("Beside", &SPCooldownBehavior::Beside)
+      .Field("Offset", &SPCooldownBehavior::Offset);
 }
 
 }  // namespace

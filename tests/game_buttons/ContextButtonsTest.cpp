@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -42,10 +43,16 @@ bool Touchable(TestGame& game, const std::string& button) {
   return hit;
 }
 
-// Label shown -> its text, hidden -> "".
+// Label shown -> its text, hidden -> ""; its badge comes and goes with it.
 std::string CooldownText(TestGame& game, const std::string& label) {
   auto* l = game.Get<engine::TextLabel>(label);
-  return l && l->Enabled() ? l->Text : "";
+  auto* badge = game.Get<engine::SpriteRenderer>(label);
+  EXPECT_TRUE(l && badge) << label;
+  const bool shown = l && l->Enabled() && !l->Text.empty();
+  if (badge) {
+    EXPECT_EQ(badge->Enabled(), shown) << label << ": the badge shows only with a number on it";
+  }
+  return shown ? l->Text : "";
 }
 
 // Player one serves, so it starts with the disc; player two has never had it.
@@ -156,6 +163,8 @@ TEST(ContextButtons, ThrowAndLiftComeBackWhenTheSuperEnds) {
   EXPECT_FALSE(Shown(game, "SuperP1") || Touchable(game, "SuperP1"));
 }
 
+// The cooldown number sits on the lift button's upper corner as its player sees it, never on
+// the icon, and keeps that corner when the breakout court moves the button aside.
 TEST(ContextButtons, OnlyTheBreakoutCourtMovesPlayerOnesLiftButtonAndLabelAside) {
   struct Case {
     const char* name;
@@ -167,19 +176,26 @@ TEST(ContextButtons, OnlyTheBreakoutCourtMovesPlayerOnesLiftButtonAndLabelAside)
     TestGame game(c.settings);
     game.Load("Map01");
     game.Run(3);
-    for (const char* name : {"LiftP1", "P1SPCoolDown"}) {
-      SCOPED_TRACE(name);
-      engine::SceneObject* o = game.Find(name);
-      ASSERT_TRUE(o);
-      const engine::Vec3 p = o->Position();
-      const engine::Vec3 want = c.moved ? engine::Vec3{3, 0, 0} : engine::Vec3{0.72f, -3.1f, 0};
-      EXPECT_FLOAT_EQ(p.x, want.x);
-      EXPECT_FLOAT_EQ(p.y, want.y);
-      EXPECT_FLOAT_EQ(p.z, want.z);
-    }
+    engine::SceneObject* lift = game.Find("LiftP1");
+    engine::SceneObject* label = game.Find("P1SPCoolDown");
+    ASSERT_TRUE(lift && label);
+    const engine::Vec3 want = c.moved ? engine::Vec3{3, 0, 0} : engine::Vec3{0.72f, -3.1f, 0};
+    EXPECT_FLOAT_EQ(lift->Position().x, want.x);
+    EXPECT_FLOAT_EQ(lift->Position().y, want.y);
+    const engine::Vec3 p = label->Position();
+    EXPECT_GT(p.x, want.x + 0.2f) << "right of the icon";
+    EXPECT_GT(p.y, want.y + 0.15f) << "and above it";
+    EXPECT_LT(std::hypot(p.x - want.x, p.y - want.y), 0.4f) << "still on the button's rim";
     // the throw button stays where it is
     EXPECT_FLOAT_EQ(game.Find("ThrowP1")->Position().x, 1.52f);
   }
+  // player two's button is turned: its corner is the upper one as seen from the top
+  TestGame game(Duel());
+  game.Load("Map01");
+  game.Run(3);
+  const engine::Vec3 lift = game.Find("LiftP2")->Position(), label = game.Find("P2SPCoolDown")->Position();
+  EXPECT_LT(label.x, lift.x - 0.2f);
+  EXPECT_LT(label.y, lift.y - 0.15f);
 }
 
 }  // namespace

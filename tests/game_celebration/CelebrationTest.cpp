@@ -2,11 +2,13 @@
 // streak count against the training wall.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextLabel.h"
 #include "game/court/PlayerBehavior.h"
 #include "game/match/GameManagerBehavior.h"
@@ -99,6 +101,49 @@ TEST(FloatingText, ShowsTheTextSetAfterInstantiationAndGoesAfterOneSecond) {
   game.RunSeconds(0.15);
   EXPECT_FALSE(game.Scene().Alive(id)) << "gone after one second";
   EXPECT_FALSE(game.Scene().Alive(holder)) << "and its holder with it";
+}
+
+// A shout over a character by a side wall slides in until its words fit between the walls;
+// one in the middle stays over its character, and off the court nothing holds it.
+TEST(FloatingText, StaysBetweenTheSideWalls) {
+  struct Case {
+    const char* what;
+    const char* scene;
+    float x, turn;
+    const char* words;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"by the right wall", "Map01", 1.6f, 0, "YOU CANNOT CATCH THE WIND!", true},
+      {"by the left wall, turned for the top", "Map06", -1.7f, 180, "TOO SLOW!", true},
+      {"in the middle", "Map02", 0.2f, 0, "HA!", false},
+      {"on a screen without walls", "TitleScene", 1.6f, 0, "YOU CANNOT CATCH THE WIND!", false},
+  };
+  constexpr float kInnerFace = 1.8f;  // the walls stand at 1.9 and are 0.2 thick
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game(Settings());
+    game.Load(c.scene);
+    game.Run(2);
+    engine::SceneObject* popup = game.Scene().Instantiate("Prefabs/Punchline", {c.x, -1.5f, 0}, {0, 0, c.turn});
+    ASSERT_NE(popup, nullptr);
+    engine::SceneObject* text = popup->Child(0);
+    text->Get<game::PunchlineBehavior>()->Text = c.words;
+    game.Run(1);
+    auto* label = text->Get<engine::TextLabel>();
+    ASSERT_EQ(label->Text, c.words);
+    EXPECT_GT(label->Outline.a, 0) << "pale words carry a dark rim";
+    const float half = game.Svc().render->TextExtent(*label).x * 0.5f;
+    const float x = text->Position().x;
+    if (!c.moves) {
+      EXPECT_FLOAT_EQ(x, c.x) << "words that fit stay over their character";
+      continue;
+    }
+    EXPECT_NE(x, c.x);
+    EXPECT_GE(x - half, -kInnerFace) << "inside the left wall";
+    EXPECT_LE(x + half, kInnerFace) << "inside the right wall";
+    EXPECT_LT(kInnerFace - std::abs(x) - half, 0.15f) << "and no further from the wall than needed";
+  }
 }
 
 TEST(WallStreak, EachPickUpShowsTheCatchesSoFar) {

@@ -2,13 +2,18 @@
 // screens that lead back into a duel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputEvent.h"
+#include "engine/render/TextLabel.h"
 #include "game/match/GameManagerBehavior.h"
 #include "support/TestGame.h"
 
@@ -73,6 +78,85 @@ INSTANTIATE_TEST_SUITE_P(Table, MatchResult,
                                            ResultCase{"PlayerTwoWins", 1, 1, 10, 13, "p2", "1", "2"},
                                            ResultCase{"BothTakeTheLastSet", 1, 1, 12, 12, "draw", "2", "2"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The end of the match on screen: the final score between the banners, read from both
+// sides; the winner jumps for joy and the loser slumps, in place, until the court is left.
+TEST(MatchEnd, ShowsTheFinalScoreAndTheWinnerCheersWhileTheLoserSlumps) {
+  struct Case {
+    const char* what;
+    int sets1, sets2, p1, p2;
+    const char* line;
+    const char* winner;  // "" for a draw
+  } cases[] = {
+      {"player one wins", 1, 0, 12, 7, "SETS 2 - 0   POINTS 12 - 7", "PlayerOne"},
+      {"player two wins", 1, 1, 10, 13, "SETS 1 - 2   POINTS 10 - 13", "PlayerTwo"},
+      {"a draw", 1, 1, 12, 12, "SETS 2 - 2   POINTS 12 - 12", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game(Settings({{"SelectedMap", 1}}));
+    game.Load("Map01");
+    game.Run(1);
+    DecideLastSet(game, c.sets1, c.sets2, c.p1, c.p2);
+    game.RunSeconds(3.1);
+    ASSERT_TRUE(Manager(game).GameEnded());
+    engine::SceneObject* board = game.Find("CelebrationScore");
+    ASSERT_NE(board, nullptr) << "the final score comes with the banners";
+    EXPECT_LT(board->LocalScale().x, 0.5f) << "it waits for the banners to slide in";
+    game.RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(board->LocalScale().x, 1);
+    ASSERT_EQ(board->ChildCount(), 2u);
+    float turns[2];
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(board->Child(i)->Get<engine::TextLabel>()->Text, c.line);
+      turns[i] = board->Child(i)->LocalEuler().z;
+    }
+    EXPECT_FLOAT_EQ(std::abs(turns[0] - turns[1]), 180) << "one line for each end of the screen";
+
+    // the winner's loop goes on; the loser sinks and stays down
+    std::vector<float> winnerScales;
+    engine::SceneObject* one = game.Find("PlayerOne");
+    engine::SceneObject* two = game.Find("PlayerTwo");
+    for (int frame = 0; frame < 120; ++frame) {
+      game.Run(1);
+      for (engine::SceneObject* o : {one, two}) {
+        const bool won = o->Name() == c.winner;
+        EXPECT_EQ(o->Get<engine::Animator>()->CurrentState(), won ? "Victory" : "Defeat");
+        if (won) winnerScales.push_back(o->LocalScale().x);
+      }
+    }
+    for (engine::SceneObject* o : {one, two}) {
+      if (o->Name() != c.winner) {
+        EXPECT_LT(o->LocalScale().y, 0.9f) << o->Name() << " slumps";
+      }
+    }
+    if (*c.winner) {
+      auto [low, high] = std::minmax_element(winnerScales.begin(), winnerScales.end());
+      EXPECT_GT(*high, 1.2f) << "the winner jumps";
+      EXPECT_LT(*low, 1.05f) << "and lands, again and again";
+    }
+    game.RunSeconds(1.2);
+    EXPECT_NE(game.Find("CelebrationScore"), nullptr) << "the score stays up until the court is left";
+  }
+}
+
+// A set that does not end the match: the cheer and the slump are undone before the next serve.
+TEST(MatchEnd, APlayedSetLeavesTheCharactersUprightForTheNextServe) {
+  TestGame game(Settings({{"SelectedMap", 1}}));
+  game.Load("Map01");
+  game.Run(1);
+  DecideLastSet(game, 0, 0, 12, 3);
+  game.RunSeconds(1.0);
+  EXPECT_NE(game.Find("PlayerTwo")->LocalScale().y, 1) << "player two slumps at the set's end";
+  game.RunSeconds(2.2);
+  ASSERT_FALSE(Manager(game).GameEnded());
+  EXPECT_EQ(game.Find("CelebrationScore"), nullptr) << "no final score before the match is over";
+  for (const char* name : {"PlayerOne", "PlayerTwo"}) {
+    const engine::Vec3 s = game.Find(name)->LocalScale();
+    EXPECT_FLOAT_EQ(s.x, 1) << name;
+    EXPECT_FLOAT_EQ(s.y, 1) << name;
+  }
+}
 
 struct NextSceneCase {
   const char* name;

@@ -250,3 +250,50 @@ TEST(MatchScene, HoldsEveryNamedObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// One character on both sides: a ring in each side's colour under each of them tells them
+// apart; with two characters, or nobody on the other side, no ring.
+TEST(MatchSetup, AMirrorMatchRingsEachSideInItsColour) {
+  struct Case {
+    const char* what;
+    int p1, p2, opponent;
+    bool rings;
+  } cases[] = {
+      {"the same character twice", 3, 3, 0, true},
+      {"the same against the computer", 5, 5, 1, true},
+      {"two characters", 1, 2, 0, false},
+      {"the training wall", 4, 4, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game({{"Opponent", c.opponent}, {"P1Character", c.p1}, {"P2Character", c.p2}});
+    game.Load("Map01");
+    game.Run(40);
+    engine::Color colours[2];
+    for (int side = 0; side < 2; ++side) {
+      engine::SceneObject* character = game.Find(side == 0 ? "PlayerOne" : "PlayerTwo");
+      if (!character) {
+        EXPECT_FALSE(c.rings);
+        continue;
+      }
+      engine::SceneObject* marker = character->Child(0);
+      ASSERT_NE(marker, nullptr);
+      auto* ring = marker->Get<engine::SpriteRenderer>();
+      ASSERT_NE(ring, nullptr);
+      EXPECT_EQ(ring->Enabled(), c.rings);
+      EXPECT_EQ(character->Get<engine::SpriteRenderer>()->Tint, engine::Color(1, 1, 1, 1))
+          << "the character keeps its own colours";
+      colours[side] = ring->Tint;
+    }
+    if (c.rings) {
+      EXPECT_NE(colours[0], colours[1]) << "each side has its own colour";
+      EXPECT_GT(colours[0].b, colours[0].r) << "player one's is the blue of its goals";
+      EXPECT_GT(colours[1].r, colours[1].b) << "player two's the orange of its goals";
+    }
+    EXPECT_EQ(game.logLines, std::vector<std::string>{});
+  }
+}
+
+}  // namespace

@@ -191,6 +191,43 @@ TEST(RenderSystem, TextLabelsDrawGlyphsCentredOnTheObject) {
   EXPECT_EQ(w.logged.size(), 1u);
 }
 
+// A rim under pale words: the glyphs first in the outline colour, one font pixel out each
+// way, faded with the text; the extent a caller fits into an area counts the rim.
+TEST(RenderSystem, OutlinedTextDrawsItsRimUnderTheGlyphs) {
+  NullWorld w;
+  SceneObject& o = w.scene->CreateObject("Shout");
+  auto* t = o.Add<TextLabel>();
+  t->Text = "HI";
+  t->Size = 0.7f;  // 0.1 units per font pixel: 10 screen pixels
+  t->Tint = {1, 1, 1, 0.5f};
+  const Vec2 plain = w.render->TextExtent(*t);
+  t->Outline = {0, 0, 0, 1};
+  w.render->Draw(*w.scene);
+  auto v = w.AllVertices();
+  ASSERT_EQ(v.size(), 2u * 6 * 9) << "each glyph: eight rim copies and itself";
+  for (size_t i = 0; i < v.size(); i += 6) {
+    const bool rim = i < 2u * 6 * 8;
+    EXPECT_EQ(v[i].r, rim ? 0 : 255) << "quad " << i / 6;
+    EXPECT_EQ(v[i].a, 128) << "the rim fades with the text";
+  }
+  // the first rim copy is the text one pixel (10 screen pixels) to the left
+  EXPECT_NEAR(v[0].x, v[2u * 6 * 8].x - 10, 0.01);
+  const Vec2 rimmed = w.render->TextExtent(*t);
+  EXPECT_NEAR(rimmed.x, plain.x + 0.2f, 1e-4);
+  EXPECT_NEAR(rimmed.y, plain.y + 0.2f, 1e-4);
+  t->Text = "";
+  EXPECT_EQ(w.render->TextExtent(*t), Vec2(0, 0));
+  t->Text = "A very long line that wraps";
+  t->Size = 0.2f;
+  const float oneLine = w.render->TextExtent(*t).x;
+  t->Wrap = true;
+  t->Rect = {3, 4};
+  const Vec2 wrapped = w.render->TextExtent(*t);
+  EXPECT_GT(oneLine, 3.2f);
+  EXPECT_LE(wrapped.x, 3.1f) << "a wrapped text is no wider than its rectangle and rim";
+  EXPECT_GT(wrapped.y, 2 * 0.2f) << "and takes more than one line";
+}
+
 TEST(RenderComponents, EveryFieldReadsByName) {
   NullWorld w;
   ComponentRegistry reg;
@@ -200,7 +237,7 @@ TEST(RenderComponents, EveryFieldReadsByName) {
   ctx.spriteId = [&](const std::string& n) { return w.render->Sprites().Id(n); };
   YAML::Node label = YAML::Load(
       "{Text: 'GO', Tint: '#ff0000', Font: Default, Size: 0.3, Alignment: Right, VerticalAlignment: Bottom,"
-      " Rect: [2, 1], Wrap: true, Layer: Popup, Order: 3}");
+      " Rect: [2, 1], Wrap: true, Layer: Popup, Order: 3, Outline: '#102030'}");
   auto c = reg.Create("TextLabel", YAML::Node("TextLabel"), label, ctx);
   auto* t = static_cast<TextLabel*>(c.get());
   EXPECT_EQ(t->Alignment, TextLabel::Align::Right);
@@ -208,6 +245,7 @@ TEST(RenderComponents, EveryFieldReadsByName) {
   EXPECT_EQ(t->Rect, Vec2(2, 1));
   EXPECT_TRUE(t->Wrap);
   EXPECT_EQ(t->Order, 3);
+  EXPECT_NEAR(t->Outline.b, 0x30 / 255.0f, 1e-6);
   YAML::Node sprite = YAML::Load("{Sprite: Samples/Checker, FlipX: true, FlatColor: true, Layer: Court}");
   auto s = reg.Create("SpriteRenderer", YAML::Node("SpriteRenderer"), sprite, ctx);
   EXPECT_EQ(static_cast<SpriteRenderer*>(s.get())->Sprite.id, w.render->Sprites().Id("Samples/Checker"));

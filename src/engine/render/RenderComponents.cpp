@@ -19,6 +19,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<TextLabel>()
       .Field("Text", &TextLabel::Text)
       .Field("Tint", &TextLabel::Tint)
+      .Field("Outline", &TextLabel::Outline)
       .Field("Font", &TextLabel::Font)
       .Field("Size", &TextLabel::Size)
       .Enum("Alignment", &TextLabel::Alignment, {{"Left", 0}, {"Center", 1}, {"Right", 2}})

@@ -238,25 +238,54 @@ void RenderSystem::DrawTiled(const TiledSurface& t, const Affine& m, Batch& batc
     }
 }
 
+std::map<std::string, BitmapFont>::const_iterator RenderSystem::ResolveFont(const std::string& name) const {
+  auto it = fonts_.find(name);
+  return it != fonts_.end() ? it : fonts_.find("Default");
+}
+
+Vec2 RenderSystem::TextExtent(const TextLabel& t) const {
+  auto it = ResolveFont(t.Font);
+  if (t.Text.empty() || it == fonts_.end()) return {0, 0};
+  TextBlock block = LayoutText(it->second, t.Text, t.Size, t.Alignment, t.VerticalAlignment, t.Rect, t.Wrap);
+  if (block.glyphs.empty()) return {0, 0};
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (const PlacedGlyph& g : block.glyphs)
+    minX = std::min(minX, g.lo.x), maxX = std::max(maxX, g.hi.x), minY = std::min(minY, g.lo.y),
+    maxY = std::max(maxY, g.hi.y);
+  const float rim = t.Outline.a > 0 ? 2 * block.unit : 0;
+  return {maxX - minX + rim, maxY - minY + rim};
+}
+
 void RenderSystem::DrawText(const TextLabel& t, const Affine& m, Batch& batch) {
   if (t.Text.empty()) return;
-  auto it = fonts_.find(t.Font);
-  if (it == fonts_.end()) {
-    if (warned_.insert("font:" + t.Font).second && log_) log_("render: unknown font '" + t.Font + "', using Default");
-    it = fonts_.find("Default");
-    if (it == fonts_.end()) return;
-  }
-  const BitmapFont& font = it->second;
+  auto it = ResolveFont(t.Font);
+  if (it != fonts_.end() && it->first != t.Font && warned_.insert("font:" + t.Font).second && log_)
+    log_("render: unknown font '" + t.Font + "', using Default");
+  if (it == fonts_.end()) return;
+  const BitmapFont* font = &it->second;
   int tex = fontTextures_[it->first];
-  float aw = static_cast<float>(font.Atlas().width), ah = static_cast<float>(font.Atlas().height);
-  TextBlock block = LayoutText(font, t.Text, t.Size, t.Alignment, t.VerticalAlignment, t.Rect, t.Wrap);
-  for (const PlacedGlyph& g : block.glyphs) {
-    Vec2 corners[4] = {{g.lo.x, g.hi.y}, {g.hi.x, g.hi.y}, {g.hi.x, g.lo.y}, {g.lo.x, g.lo.y}};
-    float u0 = static_cast<float>(g.atlasX) / aw, u1 = static_cast<float>(g.atlasX + g.width) / aw;
-    float v0 = static_cast<float>(g.atlasY) / ah, v1 = static_cast<float>(g.atlasY + g.height) / ah;
-    Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    Quad(batch, tex, m, corners, uvs, t.Tint);
+  float aw = static_cast<float>(font->Atlas().width), ah = static_cast<float>(font->Atlas().height);
+  TextBlock block = LayoutText(*font, t.Text, t.Size, t.Alignment, t.VerticalAlignment, t.Rect, t.Wrap);
+  auto glyphs = [&](Vec2 shift, Color tint) {
+    for (const PlacedGlyph& g : block.glyphs) {
+      Vec2 lo{g.lo.x + shift.x, g.lo.y + shift.y}, hi{g.hi.x + shift.x, g.hi.y + shift.y};
+      Vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+      float u0 = static_cast<float>(g.atlasX) / aw, u1 = static_cast<float>(g.atlasX + g.width) / aw;
+      float v0 = static_cast<float>(g.atlasY) / ah, v1 = static_cast<float>(g.atlasY + g.height) / ah;
+      Vec2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+      Quad(batch, tex, m, corners, uvs, tint);
+    }
+  };
+  if (t.Outline.a > 0) {
+    // the glyphs again, one font pixel off in the eight directions, make the rim
+    Color rim = t.Outline;
+    rim.a *= t.Tint.a;
+    const float u = block.unit;
+    for (Vec2 d : {Vec2{-u, 0}, Vec2{u, 0}, Vec2{0, -u}, Vec2{0, u}, Vec2{-u, -u}, Vec2{u, -u}, Vec2{-u, u},
+                   Vec2{u, u}})
+      glyphs(d, rim);
   }
+  glyphs({0, 0}, t.Tint);
 }
 
 }  // namespace engine

@@ -42,6 +42,9 @@ class RenderSystem {
 
   void AddFont(const std::string& name, BitmapFont font);
   const BitmapFont* Font(const std::string& name) const;  // null when unknown
+  // Width and height a label's text takes once laid out (wrapped lines and the rim
+  // included), in the label's own units before its transform; (0, 0) for no text.
+  Vec2 TextExtent(const TextLabel& t) const;
 
   void Draw(const Scene& scene);
   // Takes the scene's camera for the coordinate conversions without drawing.
@@ -76,6 +79,8 @@ class RenderSystem {
   void DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& batch);
   void DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch);
   void DrawText(const TextLabel& t, const Affine& m, Batch& batch);
+  // The named font, else Default; end() when there is neither.
+  std::map<std::string, BitmapFont>::const_iterator ResolveFont(const std::string& name) const;
   void Quad(Batch& batch, int texture, const Affine& m, const Vec2 corners[4], const Vec2 uvs[4], Color tint);
 
   std::unique_ptr<RenderBackend> backend_;

@@ -15,6 +15,9 @@ class TextLabel : public ComponentOf<TextLabel> {
   enum class VAlign { Top = 0, Middle = 1, Bottom = 2 };
   std::string Text;
   Color Tint{1, 1, 1, 1};
+  // A rim one font pixel wide around every glyph, drawn under it so that pale text reads on
+  // pale ground; an alpha of 0 draws none. It fades with the Tint's alpha.
+  Color Outline{0, 0, 0, 0};
   std::string Font = "Default";   // content/Fonts/<Font>.yaml
   float Size = 0.2f;              // height of a capital letter in world units
   Align Alignment = Align::Center;

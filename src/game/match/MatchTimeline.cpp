@@ -6,6 +6,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/TextLabel.h"
 #include "engine/store/SettingsStore.h"
 #include "game/court/GoalBehavior.h"
 #include "game/court/PlayerBehavior.h"
@@ -18,6 +19,26 @@
 #include "game/state/StoredSettings.h"
 
 namespace game {
+
+namespace {
+
+// The sets, then the points of the set that decided the match; a match resumed just before
+// its match check no longer knows those points and shows the sets alone.
+std::string FinalScoreLine(int sets1, int sets2, int points1, int points2) {
+  std::string line = "SETS " + std::to_string(sets1) + " - " + std::to_string(sets2);
+  if (points1 > 0 || points2 > 0) line += "   POINTS " + std::to_string(points1) + " - " + std::to_string(points2);
+  return line;
+}
+
+// Between the result banners, one line for each side of the screen.
+void ShowFinalScore(engine::Scene& scene, const std::string& line) {
+  engine::SceneObject* board = scene.TryInstantiate("Prefabs/CelebrationScore");
+  if (!board) return;
+  for (size_t i = 0; i < board->ChildCount(); ++i)
+    if (auto* label = board->Child(i)->Get<engine::TextLabel>()) label->Text = line;
+}
+
+}  // namespace
 
 engine::Routine GameManagerBehavior::MatchTimeline(TimelineStep from) {
   if (from == TimelineStep::Resume) {
@@ -72,6 +93,7 @@ engine::Routine GameManagerBehavior::MatchTimeline(TimelineStep from) {
     PlaceBall();
     co_return;
   }
+  ShowFinalScore(GetScene(), FinalScoreLine(SetPlayerOne, SetPlayerTwo, _lastSetScoreP1, _lastSetScoreP2));
   StartRoutine(DonutCelebration());
   co_await engine::Wait(5);
   EndGame();
@@ -212,6 +234,10 @@ void GameManagerBehavior::ChangeAllSets() {
 void GameManagerBehavior::ResetPlayersIdle() {
   PlayOnCharacter(_playerOne, "Idle");
   PlayOnCharacter(_playerTwo, "Idle");
+  // the cheer and the slump of the set's end squash the characters: play goes on upright
+  for (engine::ObjectId id : {_playerOne, _playerTwo})
+    if (engine::SceneObject* o = Obj(id))
+      if (auto* pb = o->Get<PlayerBehavior>()) pb->ResetStretch();
 }
 
 bool GameManagerBehavior::CountMatch() {
