@@ -178,6 +178,9 @@ int RunApp(const Options& o) {
     std::cerr << "discduel: " << error << "\n";
     return 1;
   }
+  // From here on the store may hold changes on their way to the file: a stop request waits
+  // for the frame loop, whose way out closes the engine and with it the store.
+  StopSignal::SetImmediate(false);
   engine::Services& svc = engine->Svc();
   for (auto& [key, value] : o.sets) {
     if (std::holds_alternative<int>(value))
@@ -235,8 +238,6 @@ int RunApp(const Options& o) {
     return true;
   };
 
-  // from here on a stop request waits for the end of the frame
-  StopSignal::SetImmediate(false);
   RunStats stats;
   const bool drawEveryFrame = !o.headless;
   auto frameStart = std::chrono::steady_clock::now();

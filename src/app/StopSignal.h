@@ -2,10 +2,11 @@
 
 namespace app {
 
-// SIGINT and SIGTERM. While the program starts or loads, a stop request ends it at once
-// (every stored write is already on disk, so nothing is lost); once frames run, the loop
-// sees it between two frames and shuts down in order: the recording, the screenshot and
-// the stats line still come out. A second signal always ends the program at once.
+// SIGINT and SIGTERM. Until the engine exists a stop request ends the program at once
+// (nothing has been stored yet); from then on the loop sees it before or between two
+// frames and shuts down in order: the store's last changes reach the file, and the
+// recording, the screenshot and the stats line still come out. A second signal always
+// ends the program at once.
 class StopSignal {
  public:
   // Installs the handlers; call before SDL starts so that it does not take them over.

@@ -157,10 +157,11 @@ TEST(SettingsStoreFile, AnUnusableLocationFallsBackToMemoryWithOneLogLine) {
   EXPECT_EQ(ReadBytes(dir.File("blocker")), "not a folder");
 }
 
-// A child process writes a counter as fast as it can and reports each write after
-// SetInt returns; it is killed without warning once `writes` have been reported.
-// Returns how many were reported.
-int KillWhileWriting(const std::string& path, int writes) {
+// A child process makes three calls a round as fast as it can, flushes every eighth round
+// and then reports the round; it is killed without warning once `flushes` have been
+// reported, most likely with rounds still waiting for the writer. Returns the last round
+// reported.
+int KillWhileWriting(const std::string& path, int flushes) {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   const pid_t child = fork();
@@ -171,13 +172,16 @@ int KillWhileWriting(const std::string& path, int writes) {
     for (int i = 1; i <= 100000; ++i) {
       store->SetInt("counter", i);
       store->SetString("last", "value " + std::to_string(i));
+      store->SetValues({{"pairA", i}, {"pairB", -i}});
+      if (i % 8 != 0) continue;
+      store->Flush();
       if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
     }
     for (;;) pause();
   }
   close(fds[1]);
   int reported = 0;
-  for (int i = 0; i < writes; ++i) {
+  for (int i = 0; i < flushes; ++i) {
     if (read(fds[0], &reported, sizeof reported) != sizeof reported) break;
   }
   kill(child, SIGKILL);
@@ -187,12 +191,12 @@ int KillWhileWriting(const std::string& path, int writes) {
   return WIFSIGNALED(status) ? reported : -1;
 }
 
-TEST(SettingsStoreFile, AWriteIsOnDiskWhenTheCallReturns) {
+TEST(SettingsStoreFile, AKillKeepsWhatWasFlushedAndWholeCallsInOrder) {
   TempDir dir;
   ASSERT_TRUE(dir.Ok());
   const std::string path = dir.File("settings.db");
   const int reported = KillWhileWriting(path, 40);
-  ASSERT_EQ(reported, 40);
+  ASSERT_EQ(reported, 40 * 8);
 
   LogLines log;
   auto store = SettingsStore::Open(path, log.Fn());
@@ -200,10 +204,12 @@ TEST(SettingsStoreFile, AWriteIsOnDiskWhenTheCallReturns) {
   const int counter = store->GetInt("counter", 0);
   EXPECT_GE(counter, reported);
   const std::string last = store->GetString("last", "");
-  // the pair is written one call at a time, so the string is at most one write behind
-  EXPECT_TRUE(last == "value " + std::to_string(counter) ||
-              last == "value " + std::to_string(counter - 1))
-      << last << " vs " << counter;
+  const int pair = store->GetInt("pairA", 0);
+  EXPECT_EQ(store->GetInt("pairB", 0), -pair) << "the two values of one call landed apart";
+  // the file holds the calls up to some point and none after it
+  const bool upToTheString = last == "value " + std::to_string(counter) && (pair == counter || pair == counter - 1);
+  const bool upToTheCounter = last == "value " + std::to_string(counter - 1) && pair == counter - 1;
+  EXPECT_TRUE(upToTheString || upToTheCounter) << counter << ", " << last << ", " << pair;
 }
 
 // A journal left next to a bad file belongs to it: it goes aside with it rather than

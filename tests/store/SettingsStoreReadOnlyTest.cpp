@@ -311,9 +311,11 @@ TEST(SettingsStoreReadOnlyLater, AWriteTheFileRefusesTurnsTheStoreReadOnlyOnce) 
     LogLines log;
     auto store = SettingsStore::Open(path, log.Fn());
     EXPECT_TRUE(store->SetInt("level", 7));
+    ASSERT_TRUE(store->Flush());
     RunSql(path, refusal.sql);
 
-    EXPECT_FALSE(store->SetInt("level", 8));
+    EXPECT_TRUE(store->SetInt("level", 8)) << "accepted; the writer meets the refusal";
+    EXPECT_FALSE(store->Flush());
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("'level'"), std::string::npos) << log.lines[0];
     EXPECT_TRUE(store->ReadOnly());

@@ -10,19 +10,9 @@
 namespace {
 
 using engine::SettingsStore;
+using store_test::EditByHand;
 using store_test::LogLines;
 using store_test::TempDir;
-
-// Runs SQL on the store file behind the store's back, as a hand edit would.
-void EditByHand(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
 
 TEST(SettingsStore, AbsentKeysGiveTheDefault) {
   auto store = SettingsStore::OpenInMemory();
@@ -187,32 +177,79 @@ TEST(SettingsStore, HandEditedValuesReadAsTheDefaultWithOneLogLine) {
   }
 }
 
-TEST(SettingsStore, AWriteThatCannotLandIsLoggedAndReadsGoOn) {
+// Another connection holding the write lock for longer than the store waits, as another
+// copy of the game in the middle of a write would.
+class HeldLock {
+ public:
+  explicit HeldLock(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~HeldLock() { Release(); }
+  void Release() {
+    if (db_ == nullptr) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST(SettingsStore, ALockDelaysChangesInOrderAndSaysSoOnce) {
   TempDir dir;
   ASSERT_TRUE(dir.Ok());
   const std::string path = dir.File("settings.db");
   LogLines log;
-  auto store = SettingsStore::Open(path, log.Fn());
-  store->SetInt("level", 1);
+  {
+    auto store = SettingsStore::Open(path, log.Fn());
+    store->SetInt("level", 1);
+    store->SetString("name", "Ana");
+    ASSERT_TRUE(store->Flush());
 
-  // Another connection holds the write lock for longer than the store will wait.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    HeldLock lock(path);
+    EXPECT_TRUE(store->SetInt("level", 2)) << "accepted: the lock only delays it";
+    EXPECT_EQ(store->GetInt("level", 0), 2) << "the session sees its change at once";
+    EXPECT_FALSE(store->Flush());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'level'"), std::string::npos) << log.lines[0];
+    EXPECT_TRUE(store->DeleteAll());
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(log.lines.size(), 1u) << "the same lock is not told twice";
+    EXPECT_FALSE(store->ReadOnly()) << "a lock passes";
+    EXPECT_FALSE(store->HasKey("name"));
 
-  EXPECT_FALSE(store->SetInt("level", 2));
-  EXPECT_EQ(log.lines.size(), 1u);
-  EXPECT_FALSE(store->DeleteAll());
-  EXPECT_EQ(log.lines.size(), 2u);
-  EXPECT_FALSE(store->ReadOnly()) << "a lock passes; the next write tries again";
-  EXPECT_EQ(store->GetInt("level", 0), 1);
-  EXPECT_TRUE(store->HasKey("level"));
+    lock.Release();
+    EXPECT_TRUE(store->SetInt("level", 3));
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+  // the delayed changes landed ahead of the later one, DeleteAll after the level
+  auto reopened = SettingsStore::Open(path, log.Fn());
+  EXPECT_EQ(reopened->GetInt("level", 0), 3);
+  EXPECT_FALSE(reopened->HasKey("name"));
+}
 
-  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
-  EXPECT_TRUE(store->SetInt("level", 3));
-  EXPECT_EQ(store->GetInt("level", 0), 3);
-  EXPECT_EQ(log.lines.size(), 2u);
+TEST(SettingsStore, ALockThatOutlastsTheSessionCostsItsLastChangesWithALine) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string path = dir.File("settings.db");
+  SettingsStore::Open(path, nullptr)->SetInt("level", 1);
+  LogLines log;
+  HeldLock lock(path);
+  {
+    auto store = SettingsStore::Open(path, log.Fn());
+    ASSERT_FALSE(store->InMemory());
+    store->SetInt("level", 2);
+    store->SetValues({{"sets", 1}, {"score", 0}});
+  }
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(log.lines[1].find("the last 2 changes"), std::string::npos) << log.lines[1];
+  lock.Release();
+  auto reopened = SettingsStore::Open(path, log.Fn());
+  EXPECT_EQ(reopened->GetInt("level", 0), 1);
+  EXPECT_FALSE(reopened->HasKey("sets"));
 }
 
 // A set's counts and the score it clears are written together: a kill or a refused row
@@ -233,13 +270,23 @@ TEST(SettingsStore, ValuesWrittenTogetherLandTogetherOrNotAtAll) {
   {
     auto store = SettingsStore::Open(path, log.Fn());
     ASSERT_FALSE(store->ReadOnly());
-    EXPECT_FALSE(store->SetValues({{"sets", 2}, {"bonus", 5}}));
+    // queued at once, so the writer may well take all three into one transaction
+    store->SetInt("before", 1);
+    EXPECT_TRUE(store->SetValues({{"sets", 2}, {"bonus", 5}})) << "accepted: the file refuses it later";
+    store->SetInt("after", 3);
+    EXPECT_FALSE(store->Flush());
     EXPECT_TRUE(store->ReadOnly()) << "a refused row is the file refusing changes";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'sets' and the values saved with it"), std::string::npos) << log.lines[0];
     EXPECT_EQ(store->GetInt("sets", -1), 2) << "the session keeps every value";
     EXPECT_EQ(store->GetInt("bonus", -1), 5);
+    EXPECT_EQ(store->GetInt("after", -1), 3);
   }
+  EXPECT_EQ(log.lines.size(), 1u);
   auto reopened = SettingsStore::Open(path, log.Fn());
+  EXPECT_EQ(reopened->GetInt("before", -1), 1) << "a call ahead of the refused one is kept";
   EXPECT_EQ(reopened->GetInt("sets", -1), 1) << "the value before the refused one was not saved alone";
+  EXPECT_FALSE(reopened->HasKey("after")) << "nothing is saved after a refusal";
   EXPECT_EQ(reopened->GetInt("score", -1), 0);
   EXPECT_FALSE(reopened->HasKey("bonus"));
   EXPECT_EQ(reopened->GetString("server", ""), "PlayerTwo");

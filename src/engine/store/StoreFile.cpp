@@ -223,8 +223,8 @@ StoreFileOpen OpenWritable(const std::string& path, bool existed) {
     return Opened(db, StoreFileState::ReadOnly, why);
   }
 
-  // Every write is its own transaction; with the write-ahead journal and full syncs it
-  // is on disk when the call returns.
+  // With the write-ahead journal and full syncs a commit survives a kill or a power cut
+  // once it returns.
   RunPragma(db, "PRAGMA journal_mode=WAL");
   sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
   return Opened(db, StoreFileState::Ready);

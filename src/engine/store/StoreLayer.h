@@ -1,53 +1,51 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/store/SqlStatement.h"
+#include "engine/store/StoredValue.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace engine {
 
-// One connection with the store's compiled queries: the settings file, or the table in
-// memory that holds a session's changes. Answers in result codes; what the user is told
-// is the store's business.
+// One connection to the settings file with the store's compiled queries. Answers in
+// result codes; what the user is told is the store's business.
 class StoreLayer {
  public:
   // Takes ownership of `db`; a null `db` makes every call fail.
   explicit StoreLayer(sqlite3* db);
-  // A new empty table in memory (with a null connection when even that cannot be made).
-  static std::unique_ptr<StoreLayer> InMemory();
   ~StoreLayer();
   StoreLayer(const StoreLayer&) = delete;
   StoreLayer& operator=(const StoreLayer&) = delete;
 
-  bool Ok() const { return db_ != nullptr; }
-
-  // SQLITE_ROW with the row (kind, ivalue, svalue) in Row(), SQLITE_DONE when the key is
-  // absent, else an error. EndFind() once done with the row.
-  int Find(const std::string& key);
-  sqlite3_stmt* Row() const { return find_.Get(); }
-  void EndFind() { find_.Reset(); }
-
+  // Every row into `into`: SQLITE_DONE once all are read, else an error (the rows read
+  // before it stay).
+  int ReadAll(std::unordered_map<std::string, StoredValue>& into);
   // SQLITE_DONE once the row is stored; a write the table swallowed without storing
   // anything counts as an error.
-  int Write(const std::string& key, int kind, const int* intValue, const std::string* text);
+  int Write(const std::string& key, const StoredValue& value);
   // SQLITE_DONE once every row is gone.
   int DeleteAll();
-  // Groups writes into one transaction: SQLITE_OK when it began or committed.
+  // One transaction for many calls, and a mark inside it so that a call that fails
+  // leaves nothing behind: SQLITE_OK when done.
   int Begin();
+  int Mark();
+  int KeepMarked();
+  void UndoMarked();
   int Commit();
   void Rollback();
+  // False once a failing statement made the library roll the whole transaction back.
+  bool InTransaction() const;
   // Why the last failing call failed.
   const std::string& Error() const { return error_; }
 
  private:
   int Failed(const SqlStatement& statement, int rc);
+  int Exec(const char* sql);
 
   sqlite3* db_ = nullptr;
-  SqlStatement find_;
   SqlStatement write_;
   SqlStatement deleteAll_;
   std::string error_;
