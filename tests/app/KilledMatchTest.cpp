@@ -60,8 +60,8 @@ void ForgetStore(const fs::path& dataDir) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(dataDir / ("settings.db" + std::string(suffix)));
 }
 
-// What is saved once a new match has run `frames` frames and stopped, as a kill would
-// leave it (every write is on disk when it is made).
+// What is saved once a new match has run `frames` frames and stopped: the exit waits for the
+// store's queued writes, so this is what a kill just after that frame would leave at most.
 Saved StoppedAt(const fs::path& dataDir, int seed, int frames) {
   ForgetStore(dataDir);
   const program_test::Result r = program_test::RunProgram(MatchArgs(dataDir, seed) + " --frames " + std::to_string(frames));
