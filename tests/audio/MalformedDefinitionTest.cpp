@@ -14,7 +14,7 @@ TEST(MalformedDefinitions, FailWithTheFileAndLine) {
     const char* name;
     const char* where;  // expected "file:line" (or just the file)
     const char* says;
-    bool rendering = false;  // only found by rendering, which the silent backend skips
+    bool rendering = false;  // only the mixer finds it: it renders sounds and lays out tunes, the recorder neither
   } cases[] = {
       {"BadYaml.wav", "Sounds/BadYaml.yaml:4", "not valid YAML"},
       {"UnknownWave.mp3", "Sounds/UnknownWave.yaml:3", "unknown wave 'sqare'"},
@@ -38,6 +38,7 @@ TEST(MalformedDefinitions, FailWithTheFileAndLine) {
       {"Musics/TooLong", "Musics/TooLong.yaml:5", "more than 600"},
       {"Musics/TooMuchToRender", "Musics/TooMuchToRender.yaml:6", "to synthesise"},
       {"Musics/NoTracks", "Musics/NoTracks.yaml:1", "'tracks'"},
+      {"Musics/Muted", "Musics/Muted.yaml: ", "renders to silence", true},
       {"Musics/Absent", "Musics/Absent.yaml: ", "cannot open"},
   };
   setenv("SDL_AUDIODRIVER", "dummy", 1);

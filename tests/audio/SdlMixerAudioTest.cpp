@@ -1,11 +1,19 @@
 // The mixer backend on the silent driver: it opens, plays, limits pools, and
-// frees everything without error.
+// frees everything without error. On the disk driver: the music it plays.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "AudioTestHelpers.h"
+#include "engine/audio/DefinitionParser.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/Synthesizer.h"
 
 using namespace engine;
 using namespace audio_test;
@@ -19,6 +27,20 @@ class SdlMixerAudioTest : public ::testing::Test {
     return [this](const std::string& l) { log.push_back(l); };
   }
 };
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<int16_t> ReadSamples(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  std::vector<int16_t> samples(bytes.size() / 4 * 2);
+  std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+  return samples;
+}
 }  // namespace
 
 TEST_F(SdlMixerAudioTest, PlaysSoundsAtAnyRateAndReleasesThem) {
@@ -110,4 +132,83 @@ TEST_F(SdlMixerAudioTest, WithoutADeviceItRunsSilentAndSaysSoOnce) {
   EXPECT_NE(log[0].find("running silent"), std::string::npos) << log[0];
   const int pool = audio.CreatePool(2);
   EXPECT_NE(audio.PlaySound(audio.LoadSound(pool, "Point.mp3"), 1, 1, 0, 0, 1), 0);
+}
+
+TEST_F(SdlMixerAudioTest, ASilentMixerMakesNoMusicButKeepsItsTime) {
+  SdlMixerAudio audio(FixtureDir(), Logger());
+  ASSERT_TRUE(audio.IsSilent());
+  const int loop = audio.CreateMusicSource();
+  const int held = audio.CreateMusicSource();
+  const int jingle = audio.CreateMusicSource();
+  for (int source : {held, jingle}) audio.SetMusicLooping(source, false);
+  for (int source : {loop, held, jingle}) {
+    ASSERT_TRUE(audio.SetMusicClip(source, "Musics/Short"));  // a quarter of a second
+    audio.PlayMusic(source);
+    EXPECT_TRUE(audio.IsMusicPlaying(source));
+  }
+  audio.PauseMusic(held);
+  audio.BeginFrame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  audio.BeginFrame();
+  EXPECT_TRUE(audio.IsMusicPlaying(loop));
+  EXPECT_FALSE(audio.IsMusicPlaying(jingle));  // played out
+  audio.PlayMusic(held);
+  EXPECT_TRUE(audio.IsMusicPlaying(held));  // its time stood still while it was paused
+  audio.PlayMusic(jingle);
+  EXPECT_TRUE(audio.IsMusicPlaying(jingle));  // starts over
+  EXPECT_EQ(audio.TunesMeasured(), 0);
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
+// The disk driver writes what the mixer plays into a file: the tune as rendered whole, at the
+// music's share of the mix, once it has been measured.
+TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
+  const std::string file = ::testing::TempDir() + "mixer-music.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const Pcm whole = RenderMusic(ParseMusicDefinition(ReadFile(FixtureDir() + "/Musics/Short.yaml")));
+  const size_t frames = whole.Frames();
+  std::vector<int16_t> want(2 * frames);  // at the music's headroom: half of full volume
+  for (size_t i = 0; i < want.size(); ++i) want[i] = static_cast<int16_t>(whole.samples[i] * 64 / 128);
+  auto firstSound = [](const std::vector<int16_t>& samples) {
+    return static_cast<size_t>(std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) -
+                               samples.begin()) / 2;
+  };
+  const size_t lead = firstSound(want);
+  // the file from where the tune starts: the mixer runs quiet while the tune is measured
+  auto heard = [&] {
+    std::vector<int16_t> samples = ReadSamples(file);
+    const size_t start = firstSound(samples);
+    return start >= lead ? std::vector<int16_t>(samples.begin() + 2 * (start - lead), samples.end()) : samples;
+  };
+  {
+    SdlMixerAudio audio(FixtureDir(), Logger());
+    ASSERT_TRUE(audio.IsOpen());
+    ASSERT_FALSE(audio.IsSilent());
+    const int source = audio.CreateMusicSource();
+    const int jingle = audio.CreateMusicSource();
+    audio.SetMusicLooping(jingle, false);
+    ASSERT_TRUE(audio.SetMusicClip(source, "Musics/Short"));
+    ASSERT_TRUE(audio.SetMusicClip(jingle, "Musics/Short"));
+    audio.PlayMusic(source);
+    EXPECT_TRUE(audio.IsMusicPlaying(source));  // already, while it is measured
+    EXPECT_EQ(audio.TunesMeasured(), 0);        // not before the frame that asked is over
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (heard().size() < 5 * frames && std::chrono::steady_clock::now() < deadline) {
+      audio.BeginFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(audio.TunesMeasured(), 1);
+    audio.StopMusic(source);
+    audio.PlayMusic(jingle);  // measured already: it starts at once, and ends
+    while (audio.IsMusicPlaying(jingle) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(audio.IsMusicPlaying(jingle));
+  }
+  const std::vector<int16_t> samples = heard();
+  ASSERT_GE(samples.size(), 4 * frames);
+  int worst = 0;  // the mixer's volume rounds its own way
+  for (size_t i = 0; i < 4 * frames; ++i) worst = std::max(worst, std::abs(samples[i] - want[i % want.size()]));
+  EXPECT_LE(worst, 1);
+  EXPECT_TRUE(log.empty()) << log.front();
 }

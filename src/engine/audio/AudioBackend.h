@@ -38,6 +38,9 @@ class AudioBackend {
   virtual void DestroyMusicSource(int source) = 0;
 
   virtual void SetPaused(bool paused) = 0;  // whole-program pause on focus loss
+  // The frame loop calls it before each frame. Slow work a frame asks for (measuring a new
+  // tune) starts at the next call, once that frame has been drawn.
+  virtual void BeginFrame() {}
 };
 
 }  // namespace engine

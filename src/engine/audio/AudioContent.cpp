@@ -6,6 +6,7 @@
 
 #include "engine/audio/DefinitionError.h"
 #include "engine/audio/DefinitionParser.h"
+#include "engine/audio/MusicScore.h"
 #include "engine/audio/Synthesizer.h"
 
 namespace engine {
@@ -110,6 +111,18 @@ std::optional<Pcm> AudioContent::RenderMusicFile(const std::string& resourcePath
   if (!def) return std::nullopt;
   try {
     return RenderMusic(*def, sampleRate);
+  } catch (const DefinitionError& e) {
+    error = Located(MusicPath(resourcePath), e);
+  }
+  return std::nullopt;
+}
+
+std::optional<MusicScore> AudioContent::ScoreMusicFile(const std::string& resourcePath, int sampleRate,
+                                                       std::string& error) const {
+  const std::optional<MusicDef> def = ReadMusic(resourcePath, error);
+  if (!def) return std::nullopt;
+  try {
+    return ScoreMusic(*def, sampleRate);
   } catch (const DefinitionError& e) {
     error = Located(MusicPath(resourcePath), e);
   }

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/MusicScore.h"
 #include "engine/audio/Pcm.h"
 #include "engine/audio/SynthTypes.h"
 
@@ -23,6 +24,8 @@ class AudioContent {
   std::optional<MusicDef> ReadMusic(const std::string& resourcePath, std::string& error) const;
   std::optional<Pcm> RenderSoundFile(const std::string& fileName, int sampleRate, std::string& error) const;
   std::optional<Pcm> RenderMusicFile(const std::string& resourcePath, int sampleRate, std::string& error) const;
+  // The tune laid out for playing, without making a sample of it.
+  std::optional<MusicScore> ScoreMusicFile(const std::string& resourcePath, int sampleRate, std::string& error) const;
 
  private:
   bool ReadText(const std::string& relative, const std::string& requested, std::string& text, std::string& error) const;

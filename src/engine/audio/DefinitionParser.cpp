@@ -73,7 +73,7 @@ std::string Text(const YAML::Node& map, const char* key) {
 }
 
 constexpr double kMaxHz = 20000;
-constexpr double kMaxMusicSeconds = 600;  // it is all rendered into memory at load
+constexpr double kMaxMusicSeconds = 600;  // a tune is played through once to measure it before it is heard
 // Seconds of voices a load may synthesise, every voice of every note counted: a few seconds of
 // work at most, far above any real tune or sound, so that a runaway file fails at once.
 constexpr double kMaxMusicVoiceSeconds = 10000;

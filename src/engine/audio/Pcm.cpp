@@ -14,17 +14,24 @@ int Pcm::Peak() const {
   return peak;
 }
 
+double PeakScale(float loudest, double peak) {
+  if (!(loudest > 1e-6f)) return 0;
+  return std::clamp(peak, 0.0, 0.95) * 32767.0 / loudest;
+}
+
+int16_t ScaledSample(float s, double scale) {
+  const long v = std::lround(s * scale);
+  return static_cast<int16_t>(std::clamp(v, -32767L, 32767L));
+}
+
 bool NormaliseToPcm(const std::vector<float>& stereo, int rate, double peak, Pcm& out) {
   float loudest = 0;
   for (float s : stereo) loudest = std::max(loudest, std::abs(s));
   out.rate = rate;
   out.samples.assign(stereo.size(), 0);
   if (!(loudest > 1e-6f)) return false;
-  const double scale = std::clamp(peak, 0.0, 0.95) * 32767.0 / loudest;
-  for (size_t i = 0; i < stereo.size(); ++i) {
-    const long v = std::lround(stereo[i] * scale);
-    out.samples[i] = static_cast<int16_t>(std::clamp(v, -32767L, 32767L));
-  }
+  const double scale = PeakScale(loudest, peak);
+  for (size_t i = 0; i < stereo.size(); ++i) out.samples[i] = ScaledSample(stereo[i], scale);
   return true;
 }
 

@@ -9,17 +9,16 @@
 namespace engine {
 
 namespace {
-// Headroom of the mix: the music sits under the effects, and a loud effect over the tune
-// does not clip.
-constexpr float kMusicMix = 0.5f;
-constexpr float kEffectsMix = 0.6f;
-}  // namespace
-
-namespace {
+constexpr float kEffectsMix = 0.6f;  // the headroom the tunes leave the effects (see MixerMusic)
 constexpr int kBufferFrames = 512;  // small, so a hit is heard on the frame it happens
 constexpr int kChannelGrowth = 8;
 
-bool OpenMixer() { return Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, kBufferFrames) == 0; }
+// Always 16-bit stereo, converted by SDL if the device wants other channels: the tunes are
+// made straight into the mixer's buffers in that layout.
+bool OpenMixer() {
+  return Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+}
 }  // namespace
 
 SdlMixerAudio::SdlMixerAudio(std::string contentDir, AudioLogFn log)
@@ -40,19 +39,27 @@ void SdlMixerAudio::Open() {
     silent_ = true;
     Log("audio: no sound device (" + why + "), running silent" + (open_ ? "" : " without a mixer"));
   }
-  if (!open_) return;
-  const char* driver = SDL_GetCurrentAudioDriver();
-  if (driver && std::string(driver) == "dummy") silent_ = true;
-  int rate = kSynthRate, channels = 2;
-  Uint16 format = AUDIO_S16SYS;
-  if (Mix_QuerySpec(&rate, &format, &channels)) device_ = {rate, format, channels};
-  channelUsed_.assign(static_cast<size_t>(std::max(Mix_AllocateChannels(-1), 0)), false);
+  if (open_) {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string(driver) == "dummy") silent_ = true;
+    int rate = kSynthRate, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    if (Mix_QuerySpec(&rate, &format, &channels)) device_ = {rate, format, channels};
+    channelUsed_.assign(static_cast<size_t>(std::max(Mix_AllocateChannels(-1), 0)), false);
+  }
+  bool audible = open_ && !silent_;
+  if (audible && (device_.format != AUDIO_S16SYS || device_.channels != 2)) {
+    Log("audio: the mixer is not 16-bit stereo, music stays silent");
+    audible = false;
+  }
+  MixerMusic::Channels channels{[this] { return AcquireChannel(); }, [this](int ch) { ReleaseChannel(ch); }};
+  music_ = std::make_unique<MixerMusic>(content_, device_, audible, std::move(channels), log_);
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
   if (open_) Mix_HaltChannel(-1);
-  // every chunk must be freed while the mixer is still open
-  sources_.clear();
+  // every chunk must be freed, and the music's thread stopped, while the mixer is still open
+  music_.reset();
   pools_.clear();
   sounds_.clear();
   if (open_) Mix_CloseAudio();
@@ -80,6 +87,7 @@ int SdlMixerAudio::AcquireChannel() {
 void SdlMixerAudio::ReleaseChannel(int channel) {
   if (channel < 0 || static_cast<size_t>(channel) >= channelUsed_.size()) return;
   Mix_HaltChannel(channel);
+  Mix_UnregisterAllEffects(channel);
   Mix_Volume(channel, MIX_MAX_VOLUME);
   Mix_SetPanning(channel, 255, 255);
   if (paused_) Mix_Resume(channel);
@@ -193,94 +201,29 @@ void SdlMixerAudio::ReleasePool(int pool) {
 
 int SdlMixerAudio::CreateMusicSource() {
   const int id = registry_.NextId();
-  sources_[id].channel = AcquireChannel();
+  music_->Add(id);
   return id;
 }
 
 bool SdlMixerAudio::SetMusicClip(int source, const std::string& resourcePath) {
-  auto it = sources_.find(source);
-  if (it == sources_.end()) {
+  if (!music_->Has(source)) {
     Log("audio: SetMusicClip('" + resourcePath + "') on unknown source " + std::to_string(source));
     return false;
   }
-  Source& src = it->second;
-  if (src.channel >= 0) Mix_HaltChannel(src.channel);
-  src.paused = false;
-  src.clip.reset();
-  const std::string key = AudioContent::MusicPath(resourcePath);
-  std::shared_ptr<MixerClip> clip = musicCache_[key].lock();
-  if (!clip) {
-    std::string error;
-    std::optional<Pcm> pcm = content_.RenderMusicFile(resourcePath, device_.rate, error);
-    if (!pcm) {
-      Log("audio: " + error);
-      musicCache_.erase(key);
-      return false;
-    }
-    clip = std::make_shared<MixerClip>(*pcm, device_);
-    musicCache_[key] = clip;
-  }
-  src.clip = clip;
-  return true;
+  return music_->SetClip(source, resourcePath);
 }
 
-void SdlMixerAudio::PlayMusic(int source) {
-  auto it = sources_.find(source);
-  if (it == sources_.end() || !it->second.clip || !it->second.clip->Chunk() || it->second.channel < 0) return;
-  Source& src = it->second;
-  const bool onChannel = Mix_Playing(src.channel) && Mix_GetChunk(src.channel) == src.clip->Chunk();
-  if (onChannel) {
-    if (src.paused && !paused_) Mix_Resume(src.channel);
-    src.paused = false;
-    return;
-  }
-  Mix_Volume(src.channel, static_cast<int>(std::lround(src.volume * kMusicMix * MIX_MAX_VOLUME)));
-  Mix_PlayChannel(src.channel, src.clip->Chunk(), src.looping ? -1 : 0);
-  if (paused_) Mix_Pause(src.channel);
-  src.paused = false;
-}
-
-void SdlMixerAudio::PauseMusic(int source) {
-  auto it = sources_.find(source);
-  if (it == sources_.end() || it->second.channel < 0 || !Mix_Playing(it->second.channel)) return;
-  Mix_Pause(it->second.channel);
-  it->second.paused = true;
-}
-
-void SdlMixerAudio::StopMusic(int source) {
-  auto it = sources_.find(source);
-  if (it == sources_.end() || it->second.channel < 0) return;
-  Mix_HaltChannel(it->second.channel);
-  it->second.paused = false;
-}
-
-void SdlMixerAudio::SetMusicVolume(int source, float volume) {
-  auto it = sources_.find(source);
-  if (it == sources_.end() || !std::isfinite(volume)) return;
-  it->second.volume = std::clamp(volume, 0.0f, 1.0f);
-  if (it->second.channel >= 0)
-    Mix_Volume(it->second.channel, static_cast<int>(std::lround(it->second.volume * kMusicMix * MIX_MAX_VOLUME)));
-}
-
-void SdlMixerAudio::SetMusicLooping(int source, bool loop) {
-  auto it = sources_.find(source);
-  if (it != sources_.end()) it->second.looping = loop;
-}
-
-bool SdlMixerAudio::IsMusicPlaying(int source) const {
-  auto it = sources_.find(source);
-  return it != sources_.end() && it->second.clip && it->second.channel >= 0 && !it->second.paused &&
-         Mix_Playing(it->second.channel);
-}
-
-void SdlMixerAudio::DestroyMusicSource(int source) {
-  auto it = sources_.find(source);
-  if (it == sources_.end()) return;
-  ReleaseChannel(it->second.channel);
-  sources_.erase(it);
-}
+void SdlMixerAudio::PlayMusic(int source) { music_->Play(source); }
+void SdlMixerAudio::PauseMusic(int source) { music_->Pause(source); }
+void SdlMixerAudio::StopMusic(int source) { music_->Stop(source); }
+void SdlMixerAudio::SetMusicVolume(int source, float volume) { music_->SetVolume(source, volume); }
+void SdlMixerAudio::SetMusicLooping(int source, bool loop) { music_->SetLooping(source, loop); }
+bool SdlMixerAudio::IsMusicPlaying(int source) const { return music_->IsPlaying(source); }
+void SdlMixerAudio::DestroyMusicSource(int source) { music_->Remove(source); }
+void SdlMixerAudio::BeginFrame() { music_->BeginFrame(); }
 
 void SdlMixerAudio::SetPaused(bool paused) {
+  music_->SetPaused(paused);
   if (paused == paused_ || !open_) {
     paused_ = paused;
     return;
@@ -291,8 +234,7 @@ void SdlMixerAudio::SetPaused(bool paused) {
     return;
   }
   std::vector<bool> keepPaused(channelUsed_.size(), false);
-  for (const auto& [id, src] : sources_)
-    if (src.paused && src.channel >= 0) keepPaused[static_cast<size_t>(src.channel)] = true;
+  for (int channel : music_->PausedChannels()) keepPaused[static_cast<size_t>(channel)] = true;
   for (size_t ch = 0; ch < channelUsed_.size(); ++ch)
     if (!keepPaused[ch]) Mix_Resume(static_cast<int>(ch));
 }

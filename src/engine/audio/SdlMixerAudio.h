@@ -8,14 +8,15 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioContent.h"
 #include "engine/audio/MixerClip.h"
+#include "engine/audio/MixerMusic.h"
 #include "engine/audio/SoundRegistry.h"
 
 namespace engine {
 
 // Plays through SDL_mixer. Sounds are synthesised when loaded and cached by
 // name; each pool owns a group of mixer channels and each music source one
-// channel of its own. With no sound device it falls back to the silent driver
-// so the game runs on.
+// channel of its own, on which its tune is made as it plays (see MixerMusic).
+// With no sound device it falls back to the silent driver so the game runs on.
 class SdlMixerAudio : public AudioBackend {
  public:
   SdlMixerAudio(std::string contentDir, AudioLogFn log);
@@ -27,6 +28,7 @@ class SdlMixerAudio : public AudioBackend {
   bool IsSilent() const { return silent_; }  // nothing reaches a speaker
   int SampleRate() const { return device_.rate; }
   int SoundsSynthesised() const { return synthesised_; }
+  int TunesMeasured() const { return music_ ? music_->TunesMeasured() : 0; }
   int ActiveStreams(int pool) const;  // streams of the pool playing right now
 
   int CreatePool(int maxStreams) override;
@@ -44,6 +46,7 @@ class SdlMixerAudio : public AudioBackend {
   bool IsMusicPlaying(int source) const override;
   void DestroyMusicSource(int source) override;
   void SetPaused(bool paused) override;
+  void BeginFrame() override;
 
  private:
   struct SynthSound {
@@ -57,13 +60,6 @@ class SdlMixerAudio : public AudioBackend {
     int sound = 0;
     int priority = 0;
     uint64_t serial = 0;
-  };
-  struct Source {
-    int channel = -1;
-    std::shared_ptr<MixerClip> clip;
-    bool looping = true;
-    bool paused = false;
-    float volume = 1;
   };
 
   void Open();
@@ -85,10 +81,9 @@ class SdlMixerAudio : public AudioBackend {
   uint64_t serial_ = 0;
   std::vector<bool> channelUsed_;
   std::map<std::string, std::weak_ptr<SynthSound>> soundCache_;
-  std::map<std::string, std::weak_ptr<MixerClip>> musicCache_;
   std::map<int, std::shared_ptr<SynthSound>> sounds_;
   std::map<int, std::vector<Stream>> pools_;
-  std::map<int, Source> sources_;
+  std::unique_ptr<MixerMusic> music_;
 };
 
 }  // namespace engine

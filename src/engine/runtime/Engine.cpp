@@ -115,6 +115,7 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::Frame() {
   Parts& p = *parts_;
+  p.audio->BeginFrame();
   if (input_)
     input_->BeginFrame(static_cast<long>(p.clock.Frame()), p.input);
   else
