@@ -4,7 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_menus bench_ai_matches bench_breakout bench_challenges
+cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_menus bench_ai_matches bench_breakout \
+  bench_challenges bench_growth bare_loop
+# the window rows of the start-up table need it; without the Xlib headers the table says so
+cmake --build build-bench -j"$(nproc)" --target first_picture >/dev/null 2>&1 || echo "no first_picture (no Xlib)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
 taskset -c 0 build-bench/bench/bench_menus
@@ -22,3 +25,5 @@ build-bench/bench/bench_ai_matches --matches 300
 echo "== the challenges' balance: every level at every strength of the computer"
 build-bench/bench/bench_challenges --runs 100
 rm -rf "$tmp"
+bench/startup_table.sh build-bench
+taskset -c 0 build-bench/bench/bench_growth
