@@ -1,5 +1,9 @@
 #include "engine/runtime/Engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <iostream>
 
 #include "engine/anim/AnimationLibrary.h"
@@ -39,9 +43,23 @@ struct Engine::Parts {
   std::unique_ptr<Scene> scene;
 };
 
+namespace {
+// Pictures, textures and their stretched copies come and go in blocks of megabytes. glibc
+// raises its threshold for giving such blocks back to the system each time one is freed, and
+// then keeps them in its heap: a long match's memory would wander by tens of megabytes. A
+// fixed threshold hands every large block back the moment it is freed.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+  static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+  (void)once;
+#endif
+}
+}  // namespace
+
 std::unique_ptr<Engine> Engine::Create(const EngineConfig& config,
                                        const std::function<void(ComponentRegistry&)>& registerGame,
                                        std::string* error) {
+  GiveLargeBlocksBack();
   std::unique_ptr<Engine> e(new Engine());
   e->parts_ = std::make_unique<Parts>();
   Parts& p = *e->parts_;
