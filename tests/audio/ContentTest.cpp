@@ -72,8 +72,9 @@ TEST(AudioContent, EveryMusicRendersAndJoinsItsStart) {
     ASSERT_TRUE(def);
     const double seconds = static_cast<double>(pcm->Frames()) / pcm->rate;
     if (def->loop) {
+      // a court's tune plays through a match of minutes, so it may run longer before it repeats
       EXPECT_GE(seconds, 16.0) << name;
-      EXPECT_LE(seconds, 32.0) << name;
+      EXPECT_LE(seconds, name.rfind("Map", 0) == 0 ? 75.0 : 32.0) << name;
     } else {
       EXPECT_GE(seconds, 2.0) << name;
       EXPECT_LE(seconds, 6.0) << name;
