@@ -71,10 +71,14 @@ TEST(AudioContent, EveryMusicRendersAndJoinsItsStart) {
     const std::optional<MusicDef> def = content.ReadMusic("Musics/" + name, error);
     ASSERT_TRUE(def);
     const double seconds = static_cast<double>(pcm->Frames()) / pcm->rate;
-    if (def->loop) {
-      // a court's tune plays through a match of minutes, so it may run longer before it repeats
+    if (name.rfind("Map", 0) == 0) {
+      // a court's tune plays through a match of minutes: about a minute before it repeats
+      EXPECT_TRUE(def->loop) << name;
+      EXPECT_GE(seconds, 50.0) << name;
+      EXPECT_LE(seconds, 75.0) << name;
+    } else if (def->loop) {
       EXPECT_GE(seconds, 16.0) << name;
-      EXPECT_LE(seconds, name.rfind("Map", 0) == 0 ? 75.0 : 32.0) << name;
+      EXPECT_LE(seconds, 32.0) << name;
     } else {
       EXPECT_GE(seconds, 2.0) << name;
       EXPECT_LE(seconds, 6.0) << name;
