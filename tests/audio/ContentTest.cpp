@@ -71,7 +71,12 @@ TEST(AudioContent, EveryMusicRendersAndJoinsItsStart) {
     const std::optional<MusicDef> def = content.ReadMusic("Musics/" + name, error);
     ASSERT_TRUE(def);
     const double seconds = static_cast<double>(pcm->Frames()) / pcm->rate;
-    if (def->loop) {
+    if (name.rfind("Map", 0) == 0) {
+      // a court's tune plays through a match of minutes: about a minute before it repeats
+      EXPECT_TRUE(def->loop) << name;
+      EXPECT_GE(seconds, 50.0) << name;
+      EXPECT_LE(seconds, 75.0) << name;
+    } else if (def->loop) {
       EXPECT_GE(seconds, 16.0) << name;
       EXPECT_LE(seconds, 32.0) << name;
     } else {
