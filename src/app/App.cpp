@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/RunStats.h"
@@ -78,7 +79,9 @@ std::string StatsLine(engine::Engine& e, const RunStats& stats) {
     << " score_p2=" << get("score_p2", "0") << " sets_p1=" << get("sets_p1", "0")
     << " sets_p2=" << get("sets_p2", "0") << " winner=" << get("winner", "none")
     << " update_ms_mean=" << stats.Updates().Mean() << " update_ms_p99=" << stats.Updates().P99()
-    << " draw_ms_mean=" << stats.Draws().Mean() << " draw_ms_p99=" << stats.Draws().P99();
+    << " draw_ms_mean=" << stats.Draws().Mean() << " draw_ms_p99=" << stats.Draws().P99()
+    << " interval_ms_mean=" << stats.Intervals().Mean() << " interval_ms_p99=" << stats.Intervals().P99()
+    << " interval_ms_max=" << stats.Intervals().Max() << " intervals_over_25ms=" << stats.Hitches();
   s.precision(1);
   s << " peak_rss_mb=" << RunStats::PeakRssMb();
   for (auto& [k, v] : r)
@@ -242,6 +245,7 @@ int RunApp(const Options& o) {
   auto frameStart = std::chrono::steady_clock::now();
   double lag = 0;
   long frames = 0;
+  std::optional<std::chrono::steady_clock::time_point> lastShown;
   try {
     for (;;) {
       if (o.frames && frames >= *o.frames) break;
@@ -270,11 +274,15 @@ int RunApp(const Options& o) {
         if (!waitForFocus()) break;
         frameStart = std::chrono::steady_clock::now();
         lag = 0;
+        lastShown.reset();  // the time away is no gap between pictures
       }
       if (drawEveryFrame) {
         auto d0 = std::chrono::steady_clock::now();
         engine->Draw();
-        stats.AddDraw(Ms(std::chrono::steady_clock::now() - d0));
+        auto shown = std::chrono::steady_clock::now();
+        stats.AddDraw(Ms(shown - d0));
+        if (lastShown) stats.AddInterval(Ms(shown - *lastShown));
+        lastShown = shown;
       }
     }
     if (!o.screenshot.empty()) {

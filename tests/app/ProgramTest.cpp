@@ -87,7 +87,8 @@ TEST_F(Program, HeadlessScreenshotWithStats) {
   ASSERT_EQ(r.code, 0) << r.out;
   ASSERT_TRUE(fs::exists(png));
   EXPECT_GT(fs::file_size(png), 2000u);  // a real picture, not an empty frame
-  for (const char* key : {"scene=Map01", "frames=30", "winner=", "update_ms_mean=", "draw_ms_p99=", "peak_rss_mb="})
+  for (const char* key :
+       {"scene=Map01", "frames=30", "winner=", "update_ms_mean=", "draw_ms_p99=", "intervals_over_25ms=", "peak_rss_mb="})
     EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
 }
 
