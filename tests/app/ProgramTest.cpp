@@ -92,6 +92,16 @@ TEST_F(Program, HeadlessScreenshotWithStats) {
     EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
 }
 
+// A window plays in real time: the pictures of a 60 Hz game come a sixtieth of a second apart
+// on average, however quickly the machine could draw them.
+TEST_F(Program, AWindowShowsPicturesAtTheGamesPace) {
+  Result r = RunProgram("--scene Map01 --frames 60 --stats --seed 3" + Data());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto stats = program_test::StatsOf(r.out);
+  EXPECT_EQ(stats["frames"], "60");
+  EXPECT_GE(std::stod(stats["interval_ms_mean"]), 15.0) << r.out;
+}
+
 TEST_F(Program, NoDisplayWithoutHeadlessSaysHowToRun) {
   Result r = RunProgram("--frames 1" + Data(), "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy");
   EXPECT_EQ(r.code, 1) << r.out;
