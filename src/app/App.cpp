@@ -8,8 +8,11 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <thread>
 
+#include "app/FramePacer.h"
 #include "app/RunStats.h"
 #include "app/StopSignal.h"
 #include "engine/core/ContentError.h"
@@ -39,6 +42,8 @@ namespace app {
 namespace {
 
 constexpr const char* kFirstScene = "SplashScene";
+// Game steps run for one picture at most, however long the frame before took.
+constexpr int kMaxStepsAtOnce = 4;
 
 void Log(const std::string& line) { std::cerr << line << "\n"; }
 
@@ -64,7 +69,7 @@ int PrintStored(const std::string& storePath, const std::string& key) {
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-std::string StatsLine(engine::Engine& e, const RunStats& stats) {
+std::string StatsLine(engine::Engine& e, const RunStats& stats, bool vsync) {
   auto& r = e.Report().values;
   auto get = [&](const char* k, const char* def) {
     auto it = r.find(k);
@@ -78,7 +83,10 @@ std::string StatsLine(engine::Engine& e, const RunStats& stats) {
     << " score_p2=" << get("score_p2", "0") << " sets_p1=" << get("sets_p1", "0")
     << " sets_p2=" << get("sets_p2", "0") << " winner=" << get("winner", "none")
     << " update_ms_mean=" << stats.Updates().Mean() << " update_ms_p99=" << stats.Updates().P99()
-    << " draw_ms_mean=" << stats.Draws().Mean() << " draw_ms_p99=" << stats.Draws().P99();
+    << " draw_ms_mean=" << stats.Draws().Mean() << " draw_ms_p99=" << stats.Draws().P99()
+    << " interval_ms_mean=" << stats.Intervals().Mean() << " interval_ms_p99=" << stats.Intervals().P99()
+    << " interval_ms_max=" << stats.Intervals().Max() << " intervals_over_25ms=" << stats.Hitches()
+    << " vsync=" << (vsync ? 1 : 0);
   s.precision(1);
   s << " peak_rss_mb=" << RunStats::PeakRssMb();
   for (auto& [k, v] : r)
@@ -239,43 +247,57 @@ int RunApp(const Options& o) {
   };
 
   RunStats stats;
-  const bool drawEveryFrame = !o.headless;
-  auto frameStart = std::chrono::steady_clock::now();
-  double lag = 0;
+  // A window runs the game in real time: each pass sleeps until a step is due, runs the steps
+  // that are due and shows the result (a present that waits for the display's refresh paces it
+  // too). Headless, steps run back to back and nothing is drawn until the end.
+  const bool paced = !o.headless;
+  FramePacer pacer(engine::Clock::kFrameSeconds, kMaxStepsAtOnce);
+  auto lastPass = std::chrono::steady_clock::now();
+  std::optional<std::chrono::steady_clock::time_point> lastShown;
   long frames = 0;
+  bool quit = false;
   try {
-    for (;;) {
+    while (!quit) {
       if (o.frames && frames >= *o.frames) break;
       if (o.untilMatchEnd && engine->Report().finished) break;
       if (svc.device && svc.device->QuitRequested()) break;
       if (StopSignal::Requested()) break;
-      if (!o.headless) {
-        // pace real time to the 60 Hz game frame; a window that lost focus waits
+      int steps = 1;
+      if (paced) {
         auto now = std::chrono::steady_clock::now();
-        lag += std::chrono::duration<double>(now - frameStart).count();
-        frameStart = now;
-        if (lag < engine::Clock::kFrameSeconds) {
-          SDL_Delay(1);
+        steps = pacer.Advance(std::chrono::duration<double>(now - lastPass).count());
+        lastPass = now;
+        if (steps == 0) {
+          std::this_thread::sleep_for(std::chrono::duration<double>(pacer.UntilNextStep()));
           continue;
         }
-        if (lag > 0.25) lag = engine::Clock::kFrameSeconds;  // after a stall, do not race to catch up
-        lag -= engine::Clock::kFrameSeconds;
       }
-      auto t0 = std::chrono::steady_clock::now();
-      engine->Frame();
-      stats.AddUpdate(Ms(std::chrono::steady_clock::now() - t0));
-      ++frames;
-      if (recorder) recorder->Record(frames - 1, *svc.input);
-      if (svc.input->QuitRequested()) break;
-      if (svc.input->FocusLost()) {
-        if (!waitForFocus()) break;
-        frameStart = std::chrono::steady_clock::now();
-        lag = 0;
+      for (int i = 0; i < steps && !(o.frames && frames >= *o.frames); ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine->Frame();
+        stats.AddUpdate(Ms(std::chrono::steady_clock::now() - t0));
+        ++frames;
+        if (recorder) recorder->Record(frames - 1, *svc.input);
+        if (svc.input->QuitRequested()) {
+          quit = true;
+          break;
+        }
+        if (svc.input->FocusLost()) {
+          quit = !waitForFocus();
+          // the time away is neither played back nor a gap between pictures
+          pacer.Restart();
+          lastPass = std::chrono::steady_clock::now();
+          lastShown.reset();
+          break;
+        }
       }
-      if (drawEveryFrame) {
+      if (paced && !quit) {
         auto d0 = std::chrono::steady_clock::now();
         engine->Draw();
-        stats.AddDraw(Ms(std::chrono::steady_clock::now() - d0));
+        auto shown = std::chrono::steady_clock::now();
+        stats.AddDraw(Ms(shown - d0));
+        if (lastShown) stats.AddInterval(Ms(shown - *lastShown));
+        lastShown = shown;
       }
     }
     if (!o.screenshot.empty()) {
@@ -298,7 +320,7 @@ int RunApp(const Options& o) {
       return 1;
     }
   }
-  if (o.stats) std::cout << StatsLine(*engine, stats) << "\n";
+  if (o.stats) std::cout << StatsLine(*engine, stats, window && drawing->Vsync()) << "\n";
   engine.reset();
   // stopped by a signal: say so in the exit code, as a killed program would
   if (const int sig = StopSignal::Requested()) return 128 + sig;

@@ -15,6 +15,7 @@ constexpr double kStep = 1.02;     // each bin 2 % wider than the one before
 void FrameTimes::Add(double ms) {
   ++count_;
   sum_ += ms;
+  max_ = std::max(max_, ms);
   int bin = 0;
   if (ms > kLowest) bin = static_cast<int>(std::log(ms / kLowest) / std::log(kStep));
   ++bins_[static_cast<size_t>(std::clamp(bin, 0, kBins - 1))];
@@ -30,6 +31,11 @@ double FrameTimes::P99() const {
     if (seen > k) return kLowest * std::pow(kStep, i + 0.5);
   }
   return kLowest * std::pow(kStep, kBins);
+}
+
+void RunStats::AddInterval(double ms) {
+  interval_.Add(ms);
+  if (ms > kHitchMs) ++hitches_;
 }
 
 double RunStats::PeakRssMb() {

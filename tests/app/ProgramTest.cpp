@@ -87,8 +87,19 @@ TEST_F(Program, HeadlessScreenshotWithStats) {
   ASSERT_EQ(r.code, 0) << r.out;
   ASSERT_TRUE(fs::exists(png));
   EXPECT_GT(fs::file_size(png), 2000u);  // a real picture, not an empty frame
-  for (const char* key : {"scene=Map01", "frames=30", "winner=", "update_ms_mean=", "draw_ms_p99=", "peak_rss_mb="})
+  for (const char* key :
+       {"scene=Map01", "frames=30", "winner=", "update_ms_mean=", "draw_ms_p99=", "intervals_over_25ms=", "peak_rss_mb="})
     EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
+}
+
+// A window plays in real time: the pictures of a 60 Hz game come a sixtieth of a second apart
+// on average, however quickly the machine could draw them.
+TEST_F(Program, AWindowShowsPicturesAtTheGamesPace) {
+  Result r = RunProgram("--scene Map01 --frames 60 --stats --seed 3" + Data());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto stats = program_test::StatsOf(r.out);
+  EXPECT_EQ(stats["frames"], "60");
+  EXPECT_GE(std::stod(stats["interval_ms_mean"]), 15.0) << r.out;
 }
 
 TEST_F(Program, NoDisplayWithoutHeadlessSaysHowToRun) {

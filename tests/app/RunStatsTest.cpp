@@ -1,5 +1,5 @@
-// The run report's frame times: the mean is exact, the 99th percentile within its 2 % bin,
-// and a run of any length keeps the same room.
+// The run report's frame times: the mean and the worst are exact, the 99th percentile within
+// its 2 % bin, and a run of any length keeps the same room.
 #include <gtest/gtest.h>
 
 #include "app/RunStats.h"
@@ -37,6 +37,19 @@ TEST(FrameTimes, ExtremesLandInTheEndBins) {
   for (int i = 0; i < 100; ++i) t.Add(1e9);
   EXPECT_EQ(t.Count(), 102u);
   EXPECT_GT(t.P99(), 1000.0);
+  EXPECT_EQ(t.Max(), 1e9);
+}
+
+// Hitches are counted exactly, not read from a bin: a picture 25.1 ms after the one before
+// shares its bin with one at 24.9 ms.
+TEST(RunStats, IntervalsCountTheHitchesAPlayerSees) {
+  app::RunStats s;
+  for (double ms : {16.7, 24.9, 25.0, 25.1, 16.6, 108.0, 16.7}) s.AddInterval(ms);
+  EXPECT_EQ(s.Intervals().Count(), 7u);
+  EXPECT_EQ(s.Hitches(), 2u);
+  EXPECT_EQ(s.Intervals().Max(), 108.0);
+  EXPECT_NEAR(s.Intervals().Mean(), 233.0 / 7.0, 1e-9);
+  EXPECT_EQ(s.Updates().Count(), 0u);  // intervals are kept apart from the frame's own times
 }
 
 }  // namespace

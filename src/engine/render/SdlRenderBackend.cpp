@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,28 @@ namespace {
 constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Whether presents of this renderer wait for a display refresh the driver really has: a GL
+// driver that refused its swap interval (a virtual display) and the software renderer have none.
+bool RefreshIsReal(const SDL_RendererInfo& info) {
+  if (info.flags & SDL_RENDERER_SOFTWARE) return false;
+  if (SDL_strncmp(info.name, "opengl", 6) == 0) return SDL_GL_GetSwapInterval() != 0;
+  return true;
+}
+
+// Whether the renderer is GL drawn by the processor (Mesa's llvmpipe and softpipe, the
+// software GL of other systems); needs the renderer's context current, as it is when made.
+bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "Software Renderer", "GDI Generic"})
+    if (SDL_strstr(name, cpu)) return true;
+  return false;
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std::string* error) {
@@ -34,13 +57,34 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
     b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) return fail("no display (cannot open a window)");
-    // vsync stays off: the game paces its own frames
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    // Presents wait for the display's refresh where the driver allows it, so a picture never
+    // tears; where it refuses, the next choice goes on without (the game keeps its own time).
+    const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    for (Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, Uint32{SDL_RENDERER_ACCELERATED},
+                         SDL_RENDERER_SOFTWARE | vsync, Uint32{SDL_RENDERER_SOFTWARE}}) {
+      b->renderer_ = SDL_CreateRenderer(b->window_, -1, flags);
+      if (b->renderer_) break;
+    }
+    if (b->renderer_ && RasterisesOnTheProcessor(b->renderer_) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+      // A GL without a graphics card (a virtual machine, a virtual display) spreads each
+      // picture over every core; SDL's own software renderer, with the quick paths below,
+      // draws the same picture on one core in less time.
+      SDL_DestroyRenderer(b->renderer_);
+      b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+      if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    }
     if (!b->renderer_) return fail("cannot make a renderer for the window");
   }
   SDL_RendererInfo info;
-  b->software_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool known = SDL_GetRendererInfo(b->renderer_, &info) == 0;
+  b->software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  b->vsync_ = !o.headless && known && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  if (b->vsync_ && !RefreshIsReal(info)) {
+    // SDL stands in for a refresh the driver lacks with a millisecond timer of its own, which
+    // now and then holds a picture back a whole frame against the game's steady pace
+    SDL_RenderSetVSync(b->renderer_, 0);
+    b->vsync_ = false;
+  }
   SDL_SetRenderDrawBlendMode(b->renderer_, SDL_BLENDMODE_BLEND);
   b->UpdateSize();
   return b;

@@ -27,6 +27,8 @@ class SdlRenderBackend : public RenderBackend {
     std::string title;  // the window's
     // Window mode: copy each frame before it is shown, so SavePNG has it (costs a read back).
     bool keepLastFrame = false;
+    // Window mode: present in step with the display's refresh where the driver allows it.
+    bool vsync = true;
   };
   // Null with *error set when there is no display or SDL cannot draw.
   static std::unique_ptr<SdlRenderBackend> Create(const Options& options, std::string* error);
@@ -44,6 +46,9 @@ class SdlRenderBackend : public RenderBackend {
 
   SDL_Window* Window() const { return window_; }
   bool Headless() const { return surface_ != nullptr; }
+  // Presents wait for the display's refresh: a window whose driver has one and allows it
+  // (SDL_RENDER_VSYNC=0 in the environment turns it off).
+  bool Vsync() const { return vsync_; }
   // Output pixels per window coordinate (above 1 on high-density screens): mouse and touch
   // positions in window coordinates times this give the pixels of ScreenToWorld.
   float PixelsPerPoint() const;
@@ -72,6 +77,7 @@ class SdlRenderBackend : public RenderBackend {
   bool videoInit_ = false;
   bool keepLastFrame_ = false;
   bool software_ = false;  // rectangles are blitted instead of filled as triangles
+  bool vsync_ = false;
   int width_ = 0, height_ = 0;
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;  // by texture: every pixel fully opaque
