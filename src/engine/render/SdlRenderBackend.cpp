@@ -71,7 +71,6 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
       // draws the same picture on one core in less time.
       SDL_DestroyRenderer(b->renderer_);
       b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
-      if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     }
     if (!b->renderer_) return fail("cannot make a renderer for the window");
   }
