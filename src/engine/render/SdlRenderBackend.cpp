@@ -1,7 +1,6 @@
 #include "engine/render/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +20,6 @@ bool RefreshIsReal(const SDL_RendererInfo& info) {
   if (info.flags & SDL_RENDERER_SOFTWARE) return false;
   if (SDL_strncmp(info.name, "opengl", 6) == 0) return SDL_GL_GetSwapInterval() != 0;
   return true;
-}
-
-// Whether the renderer is GL drawn by the processor (Mesa's llvmpipe and softpipe, the
-// software GL of other systems); needs the renderer's context current, as it is when made.
-bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const GLubyte*(APIENTRY*)(GLenum);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-  if (!name) return false;
-  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "Software Renderer", "GDI Generic"})
-    if (SDL_strstr(name, cpu)) return true;
-  return false;
 }
 }  // namespace
 
@@ -64,13 +49,6 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
                          SDL_RENDERER_SOFTWARE | vsync, Uint32{SDL_RENDERER_SOFTWARE}}) {
       b->renderer_ = SDL_CreateRenderer(b->window_, -1, flags);
       if (b->renderer_) break;
-    }
-    if (b->renderer_ && RasterisesOnTheProcessor(b->renderer_) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
-      // A GL without a graphics card (a virtual machine, a virtual display) spreads each
-      // picture over every core; SDL's own software renderer, with the quick paths below,
-      // draws the same picture on one core in less time.
-      SDL_DestroyRenderer(b->renderer_);
-      b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!b->renderer_) return fail("cannot make a renderer for the window");
   }
