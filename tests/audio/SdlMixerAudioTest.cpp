@@ -212,3 +212,48 @@ TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
   EXPECT_LE(worst, 1);
   EXPECT_TRUE(log.empty()) << log.front();
 }
+
+// The loudest sounds twice over, started together at full volume over the stage music: the disk
+// driver's file never holds a sample at full scale, and the moment still comes out loud.
+TEST_F(SdlMixerAudioTest, OnADeviceALoudMomentOverTheMusicNeverReachesFullScale) {
+  const std::string file = ::testing::TempDir() + "mixer-loud.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  size_t heardFrom = 0;
+  {
+    SdlMixerAudio audio(ContentDir(), Logger());
+    ASSERT_FALSE(audio.IsSilent());
+    const int stage = audio.CreateMusicSource();
+    ASSERT_TRUE(audio.SetMusicClip(stage, "Musics/Map01"));
+    audio.PlayMusic(stage);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto musicHeard = [&] {
+      const std::vector<int16_t> samples = ReadSamples(file);
+      return std::any_of(samples.begin() + static_cast<long>(heardFrom), samples.end(),
+                         [](int16_t s) { return s != 0; });
+    };
+    while (!musicHeard() && std::chrono::steady_clock::now() < deadline) {
+      audio.BeginFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(musicHeard());
+    heardFrom = ReadSamples(file).size();
+    const int pool = audio.CreatePool(12);
+    std::vector<int> loud;
+    for (const char* name : {"Goal.mp3", "Point.mp3", "Set.mp3", "CastSP.mp3", "QuickEffect.mp3", "Catch.mp3"})
+      loud.push_back(audio.LoadSound(pool, name));
+    for (int round = 0; round < 3; ++round) {
+      for (int twice = 0; twice < 2; ++twice)
+        for (int sound : loud) EXPECT_NE(audio.PlaySound(sound, 1, 1, 1, 0, 1), 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  }
+  const std::vector<int16_t> samples = ReadSamples(file);
+  ASSERT_GT(samples.size(), heardFrom);
+  int peak = 0;
+  for (size_t i = heardFrom; i < samples.size(); ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+  EXPECT_LT(peak, 32767);
+  EXPECT_GT(peak, 32767 * 7 / 10);
+  EXPECT_TRUE(log.empty()) << log.front();
+}

@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MasterLimiter.h"
+
 namespace engine {
 
 namespace {
 
-// Headroom of the mix: the music sits under the effects, and a loud effect over the tune
-// does not clip.
+// The music's share of the mix: it sits under the effects.
 constexpr float kMusicMix = 0.5f;
 constexpr long kSilenceFrames = 2048;
 
-int ChannelVolume(float volume) { return static_cast<int>(std::lround(volume * kMusicMix * MIX_MAX_VOLUME)); }
+int ChannelVolume(float volume) {
+  return static_cast<int>(std::lround(volume * kMusicMix * kMixHeadroom * MIX_MAX_VOLUME));
+}
 
 // The mixer's thread, with the channel's copy of the silence: the tune replaces it.
 void FillFromPlayer(int, void* stream, int bytes, void* player) {

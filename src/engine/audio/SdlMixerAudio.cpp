@@ -13,6 +13,11 @@ constexpr float kEffectsMix = 0.6f;  // the headroom the tunes leave the effects
 constexpr int kBufferFrames = 512;  // small, so a hit is heard on the frame it happens
 constexpr int kChannelGrowth = 8;
 
+// The mixer's thread, once the channels are mixed: the master stage.
+void MasterStage(void* limiter, Uint8* stream, int bytes) {
+  static_cast<MasterLimiter*>(limiter)->Process(reinterpret_cast<int16_t*>(stream), bytes / 4);
+}
+
 // Always 16-bit stereo, converted by SDL if the device wants other channels: the tunes are
 // made straight into the mixer's buffers in that layout.
 bool OpenMixer() {
@@ -52,12 +57,17 @@ void SdlMixerAudio::Open() {
     Log("audio: the mixer is not 16-bit stereo, music stays silent");
     audible = false;
   }
+  if (open_ && device_.format == AUDIO_S16SYS && device_.channels == 2) {
+    master_ = std::make_unique<MasterLimiter>(device_.rate);
+    Mix_SetPostMix(MasterStage, master_.get());
+  }
   MixerMusic::Channels channels{[this] { return AcquireChannel(); }, [this](int ch) { ReleaseChannel(ch); }};
   music_ = std::make_unique<MixerMusic>(content_, device_, audible, std::move(channels), log_);
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
   if (open_) Mix_HaltChannel(-1);
+  if (master_) Mix_SetPostMix(nullptr, nullptr);  // it waits for a block being mixed
   // every chunk must be freed, and the music's thread stopped, while the mixer is still open
   music_.reset();
   pools_.clear();
@@ -160,7 +170,8 @@ int SdlMixerAudio::PlaySound(int soundId, float left, float right, int priority,
   const float r = right < 0 ? l : std::clamp(right, 0.0f, 1.0f);
   const float loud = std::max(l, r);
   Mix_HaltChannel(stream->channel);
-  Mix_Volume(stream->channel, static_cast<int>(std::lround(loud * kEffectsMix * MIX_MAX_VOLUME)));
+  const float share = kEffectsMix * (master_ ? kMixHeadroom : 1.0f);
+  Mix_Volume(stream->channel, static_cast<int>(std::lround(loud * share * MIX_MAX_VOLUME)));
   if (loud > 0)
     Mix_SetPanning(stream->channel, static_cast<Uint8>(std::lround(l / loud * 255)),
                    static_cast<Uint8>(std::lround(r / loud * 255)));

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioContent.h"
+#include "engine/audio/MasterLimiter.h"
 #include "engine/audio/MixerClip.h"
 #include "engine/audio/MixerMusic.h"
 #include "engine/audio/SoundRegistry.h"
@@ -16,6 +17,7 @@ namespace engine {
 // Plays through SDL_mixer. Sounds are synthesised when loaded and cached by
 // name; each pool owns a group of mixer channels and each music source one
 // channel of its own, on which its tune is made as it plays (see MixerMusic).
+// The whole mix, tunes and sounds, ends in a limiter that keeps it under full scale.
 // With no sound device it falls back to the silent driver so the game runs on.
 class SdlMixerAudio : public AudioBackend {
  public:
@@ -84,6 +86,7 @@ class SdlMixerAudio : public AudioBackend {
   std::map<int, std::shared_ptr<SynthSound>> sounds_;
   std::map<int, std::vector<Stream>> pools_;
   std::unique_ptr<MixerMusic> music_;
+  std::unique_ptr<MasterLimiter> master_;  // on a 16-bit stereo mixer
 };
 
 }  // namespace engine
