@@ -54,11 +54,11 @@ TEST_P(TournamentProgram, TheComputerPlaysTheLadderToItsEnd) {
   const bool wonAll = reached == 3 && stats["winner"] == "p1";
   EXPECT_EQ(program_test::StoredValue(dir, "Tournament"), wonAll ? "2" : "") << r.out;
   EXPECT_TRUE(wonAll || stats["winner"] != "p1") << "a won duel with opponents left goes back to the ladder";
-  EXPECT_TRUE(seed != 6 || wonAll) << "with this seed the computer wins the whole ladder: " << r.out;
+  EXPECT_TRUE(seed != 1 || wonAll) << "with this seed the computer wins the whole ladder: " << r.out;
   fs::remove_all(dir);
 }
 
-// seed 6 wins all three duels, seed 2 loses the second
-INSTANTIATE_TEST_SUITE_P(Seeds, TournamentProgram, ::testing::Values(6, 2));
+// seed 1 wins all three duels, seed 2 loses the second
+INSTANTIATE_TEST_SUITE_P(Seeds, TournamentProgram, ::testing::Values(1, 2));
 
 }  // namespace

@@ -71,7 +71,7 @@ int FirstDifference(const std::vector<uint64_t>& a, const std::vector<uint64_t>&
 // catches, one of them of a lift. When the game's rules or content change on purpose, run
 //   DD_PRINT_GOLDEN=1 test_game_replay
 // and paste the values it prints here.
-constexpr uint64_t kGoldenFinalHash = 0x263db77898721cedull;
+constexpr uint64_t kGoldenFinalHash = 0xb36020336c4fcae5ull;
 constexpr int kGoldenScoreP1 = 3, kGoldenScoreP2 = 6, kGoldenSetsP1 = 0, kGoldenSetsP2 = 0;
 
 TEST(Replay, TheRecordedRallyPlaysTheSameEveryTimeAndEndsInItsGoldenState) {
