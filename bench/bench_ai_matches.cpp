@@ -1,9 +1,10 @@
 // Whole matches between two computer players, headless, in worker processes.
 //   bench_ai_matches [--matches N] [--levels 0,2] [--jobs J] [--seed S]
-//                    [--max-score N] [--max-sets N] [--soak] [--content DIR]
+//                    [--max-score N] [--max-sets N] [--even] [--soak] [--content DIR]
 // Plays N matches over random courts and characters, the given difficulties meeting each other
-// on both sides in turn (0 easy, 1 normal, 2 hard), and prints how many ended, the frames per
-// match, each difficulty's win rate against each other and the simulated frames per second.
+// on both sides in turn (0 easy, 1 normal, 2 hard; --even: each also against itself), and prints how many ended, the frames per
+// match, each difficulty's win rate against each other, player one's share of the wins for
+// each pairing of levels and sides (also as a table) and the simulated frames per second.
 // --soak draws difficulties, MaxScore and MaxSets too, checks every match for faults and exits
 // with 1 when any is found.
 #include <algorithm>
@@ -33,6 +34,7 @@ struct Options {
   uint64_t seed = 1;
   int maxScore = 12, maxSets = 2;
   bool soak = false;
+  bool even = false;  // each level also meets itself
   std::string content = engine::BuiltInContentDir();
 };
 
@@ -40,7 +42,7 @@ const char* kLevelNames[] = {"easy", "normal", "hard", "hard(3)"};
 
 [[noreturn]] void Usage(const std::string& why) {
   std::fprintf(stderr, "bench_ai_matches: %s\nusage: bench_ai_matches [--matches N] [--levels 0,2] [--jobs J] "
-               "[--seed S] [--max-score N] [--max-sets N] [--soak] [--content DIR]\n", why.c_str());
+               "[--seed S] [--max-score N] [--max-sets N] [--even] [--soak] [--content DIR]\n", why.c_str());
   std::exit(2);
 }
 
@@ -66,6 +68,7 @@ Options Parse(int argc, char** argv) {
     else if (a == "--max-score") o.maxScore = Number(next(), 1, 99, "--max-score");
     else if (a == "--max-sets") o.maxSets = Number(next(), 1, 99, "--max-sets");
     else if (a == "--soak") o.soak = true;
+    else if (a == "--even") o.even = true;
     else if (a == "--content") o.content = next();
     else if (a == "--levels") {
       o.levels.clear();
@@ -85,7 +88,7 @@ ComputerMatchSetup SetupFor(const Options& o, int i) {
   std::vector<std::pair<int, int>> pairs;
   for (int a : o.levels)
     for (int b : o.levels)
-      if (a != b) pairs.push_back({a, b});
+      if (a != b || o.even) pairs.push_back({a, b});
   if (pairs.empty()) pairs.push_back({o.levels[0], o.levels[0]});  // one level against itself
   ComputerMatchSetup s;
   s.seed = seed;
@@ -218,6 +221,28 @@ int main(int argc, char** argv) {
   for (auto& [levels, tally] : bySides)
     std::printf("  %s as player one, %s as player two: player one won %d of %d\n", kLevelNames[levels.first],
                 kLevelNames[levels.second], tally.first, tally.second);
+  // The same as a table to paste into the docs: a row for player one's level, a column for
+  // player two's, each cell player one's share of the wins and the matches behind it.
+  std::vector<int> levels;
+  for (auto& [sides, tally] : bySides)
+    for (int l : {sides.first, sides.second})
+      if (std::find(levels.begin(), levels.end(), l) == levels.end()) levels.push_back(l);
+  std::sort(levels.begin(), levels.end());
+  std::printf("\n| player one \\ player two |");
+  for (int b : levels) std::printf(" %s |", kLevelNames[b]);
+  std::printf("\n|---|");
+  for (size_t k = 0; k < levels.size(); ++k) std::printf("---|");
+  for (int a : levels) {
+    std::printf("\n| %s |", kLevelNames[a]);
+    for (int b : levels) {
+      const auto it = bySides.find({a, b});
+      if (it == bySides.end() || it->second.second == 0)
+        std::printf(" |");
+      else
+        std::printf(" %.1f %% of %d |", 100.0 * it->second.first / it->second.second, it->second.second);
+    }
+  }
+  std::printf("\n\n");
   for (auto& [map, tally] : strongerByMap)
     std::printf("  court %d: the stronger level won %d of %d\n", map, tally.first, tally.second);
   return faulty > 0 ? 1 : 0;

@@ -85,32 +85,43 @@ TEST(ComputerReaction, ItsWishesActInTheFrameTheyAreMade) {
 }
 
 // A forerunner straight ahead sends the computer on its back line dashing to the net, two
-// times in three per frame; never while the middle wall in front of it is up.
+// times in three per frame, on either side of the court; never while the middle wall in front
+// of it is up, nor for a forerunner behind it or too far ahead.
 TEST(ComputerReaction, DashesToMeetAStraightThrowUnlessTheMiddleWallIsUp) {
   struct Case {
+    CurrentPlayer side;
     int map;
-    int wallUp;  // 0: the court has no middle walls
+    int wallUp;      // 0: the court has no middle walls
+    float ahead;     // of the computer's back line, towards the net
     bool dashes;
-  } cases[] = {{1, 0, true}, {5, 1, true}, {5, 3, true}, {5, 2, false}};
+  } cases[] = {
+      {kTwo, 1, 0, 1.0f, true},  {kOne, 1, 0, 1.0f, true},  {kTwo, 5, 1, 1.0f, true},
+      {kOne, 5, 3, 1.0f, true},  {kTwo, 5, 2, 1.0f, false}, {kOne, 5, 2, 1.0f, false},
+      {kOne, 1, 0, -0.1f, false}, {kTwo, 1, 0, -0.1f, false}, {kOne, 1, 0, 1.4f, false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "map " << c.map << " wall " << c.wallUp);
+    SCOPED_TRACE(testing::Message() << game::ToString(c.side) << " map " << c.map << " wall " << c.wallUp
+                                    << " forerunner " << c.ahead << " ahead");
     Court court({.difficulty = 0, .map = c.map});
     if (c.wallUp) court.game.Get<game::MiddleWallBehavior>("MiddleWall01")->Order = c.wallUp;
-    court.Hand(kTwo, {0, 1.805f, 0});
-    court.PutDisc(kOne, {0, -1.0f, 0});  // far behind its forerunner, still out of reach
-    court.game.Scene().Instantiate("Prefabs/PredictionDisc", {0.05f, 0.8f, 0}, {});
-    game::PlayerBehavior* p2 = court.Player(kTwo);
+    const CurrentPlayer rival = c.side == kTwo ? kOne : kTwo;
+    const float s = c.side == kTwo ? 1.0f : -1.0f;  // the computer's half
+    court.Hand(c.side, {0, s * 1.805f, 0});
+    court.PutDisc(rival, {0, -s * 1.0f, 0});  // far behind its forerunner, still out of reach
+    court.game.Scene().Instantiate("Prefabs/PredictionDisc", {0.05f, s * (1.805f - c.ahead), 0}, {});
+    game::PlayerBehavior* p = court.Player(c.side);
     bool dashed = false;
     for (int i = 0; i < 30 && !dashed; ++i) {
       court.game.Run(1);
-      dashed = p2->IsDashing;
+      dashed = p->IsDashing;
     }
     EXPECT_EQ(dashed, c.dashes);
+    const float y = court.Character(c.side)->Position().y;
     if (dashed) {
       court.game.Run(3);
-      EXPECT_LT(court.Character(kTwo)->Position().y, 1.805f) << "towards the net";
+      EXPECT_LT(std::fabs(court.Character(c.side)->Position().y), 1.805f) << "towards the net";
     } else {
-      EXPECT_FLOAT_EQ(court.Character(kTwo)->Position().y, 1.805f);
+      EXPECT_FLOAT_EQ(y, s * 1.805f);
     }
   }
 }

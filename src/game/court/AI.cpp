@@ -202,11 +202,12 @@ void AI::ActFromBallPosition() {
     return;
   }
 
-  // Meet the disc's forerunner at the net, unless the middle wall in front is up.
+  // Meet the disc's forerunner at the net, unless the middle wall in front is up. The
+  // forerunner comes from the net's side: below player two, above player one.
   if (engine::SceneObject* m = GetPredictionDisc()) {
     const engine::Vec2 mp = m->Position().xy();
-    if (mp.y < own.y && std::fabs(mp.x - own.x) < kNearLine && own.y - mp.y <= kPredictionReach && _canDash &&
-        _isBackCourt) {
+    const float ahead = Player == CurrentPlayer::PlayerOne ? mp.y - own.y : own.y - mp.y;
+    if (ahead > 0 && std::fabs(mp.x - own.x) < kNearLine && ahead <= kPredictionReach && _canDash && _isBackCourt) {
       const bool wants = Draw(0, 3) != 0;
       const MiddleWallBehavior* wall = nullptr;
       if (engine::SceneObject* w = GetScene().Live(_middleWallBehavior)) wall = w->Get<MiddleWallBehavior>();
