@@ -95,7 +95,10 @@ TEST_F(Program, HeadlessScreenshotWithStats) {
 // A window plays in real time: the pictures of a 60 Hz game come a sixtieth of a second apart
 // on average, however quickly the machine could draw them.
 TEST_F(Program, AWindowShowsPicturesAtTheGamesPace) {
-  Result r = RunProgram("--scene Map01 --frames 60 --stats --seed 3" + Data());
+  // The offscreen video driver's window loads a GL library that keeps a few strings at exit:
+  // the sanitizer build's leak check would judge that library, not this loop.
+  Result r = RunProgram("--scene Map01 --frames 60 --stats --seed 3" + Data(),
+                        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
   ASSERT_EQ(r.code, 0) << r.out;
   auto stats = program_test::StatsOf(r.out);
   EXPECT_EQ(stats["frames"], "60");
