@@ -1,7 +1,6 @@
 // What the master stage costs the mixer's thread: a block of the game's size through the limiter,
 // for a quiet mix that passes untouched and for a loud one held under the ceiling the whole time.
 //   build-bench/bench/bench_mix
-#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +10,11 @@
 
 #include "engine/audio/MasterLimiter.h"
 #include "engine/audio/Pcm.h"
+#include "ThreadCpu.h"
 
 namespace {
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench_support::ThreadCpuSeconds;
 
 constexpr int kBlock = 512;  // what the game's mixer asks for at a time
 constexpr int kBlocks = 20000;
@@ -49,15 +45,15 @@ Cost Time(double amplitude) {
   engine::MasterLimiter limiter(engine::kSynthRate);
   const size_t frames = source.size() / 2;
   Cost cost;
-  const double start = CpuSeconds();
+  const double start = ThreadCpuSeconds();
   for (int b = 0; b < kBlocks; ++b) {
     const size_t at = (static_cast<size_t>(b) * kBlock) % (frames - kBlock);
     std::copy_n(source.begin() + static_cast<long>(2 * at), block.size(), block.begin());
-    const double t0 = CpuSeconds();
+    const double t0 = ThreadCpuSeconds();
     limiter.Process(block.data(), kBlock);
-    cost.worstUs = std::max(cost.worstUs, (CpuSeconds() - t0) * 1e6);
+    cost.worstUs = std::max(cost.worstUs, (ThreadCpuSeconds() - t0) * 1e6);
   }
-  cost.meanUs = (CpuSeconds() - start) * 1e6 / kBlocks;
+  cost.meanUs = (ThreadCpuSeconds() - start) * 1e6 / kBlocks;
   return cost;
 }
 

@@ -2,7 +2,6 @@
 // main thread) beside the streamed one (laid out on the main thread, measured once on a
 // background thread, then made a block at a time as the mixer asks).
 //   build-bench/bench/bench_music [CONTENT_DIR]
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,14 +17,11 @@
 #include "engine/audio/MusicScore.h"
 #include "engine/audio/MusicTune.h"
 #include "engine/runtime/Version.h"
+#include "ThreadCpu.h"
 
 namespace {
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+using bench_support::ThreadCpuSeconds;
 
 constexpr long kMixerFrames = 512;  // what the game's mixer asks for at a time
 constexpr double kPlaySeconds = 60;
@@ -45,9 +41,9 @@ int main(int argc, char** argv) {
   double worstLoad = 0, scoresKiB = 0;
   for (const std::string& name : names) {
     std::string error;
-    double t0 = CpuSeconds();
+    double t0 = ThreadCpuSeconds();
     const std::optional<engine::Pcm> pcm = content.RenderMusicFile(name, engine::kSynthRate, error);
-    const double wholeMs = (CpuSeconds() - t0) * 1000;
+    const double wholeMs = (ThreadCpuSeconds() - t0) * 1000;
     if (!pcm) {
       std::printf("%s: %s\n", name.c_str(), error.c_str());
       continue;
@@ -55,9 +51,9 @@ int main(int argc, char** argv) {
     // the float mix and the 16-bit copy both live at once while the old way makes a tune
     const double wholeMiB = static_cast<double>(pcm->samples.size()) * (sizeof(float) + sizeof(int16_t)) / (1 << 20);
 
-    t0 = CpuSeconds();
+    t0 = ThreadCpuSeconds();
     std::optional<engine::MusicScore> score = content.ScoreMusicFile(name, engine::kSynthRate, error);
-    const double scoreMs = (CpuSeconds() - t0) * 1000;
+    const double scoreMs = (ThreadCpuSeconds() - t0) * 1000;
     const double scoreKiB = static_cast<double>(score->notes.size() * sizeof(engine::MusicScore::Note) +
                                                 score->voices.size() * sizeof(engine::VoiceDef) +
                                                 score->byStart.size() * sizeof(uint32_t)) / 1024;
@@ -65,22 +61,22 @@ int main(int argc, char** argv) {
     auto tune = std::make_shared<engine::MusicTune>(std::move(*score));
 
     const std::atomic<bool> stop{false};
-    t0 = CpuSeconds();
+    t0 = ThreadCpuSeconds();
     tune->SetLoudest(*engine::MeasureLoudest(tune->Score(), stop));
-    const double scanMs = (CpuSeconds() - t0) * 1000;
+    const double scanMs = (ThreadCpuSeconds() - t0) * 1000;
 
     engine::MusicPlayer player(tune, true);
     std::vector<int16_t> block(2 * kMixerFrames);
     const long blocks = static_cast<long>(kPlaySeconds * engine::kSynthRate / kMixerFrames);
     double worstBlock = 0, firstBlock = 0;
-    t0 = CpuSeconds();
+    t0 = ThreadCpuSeconds();
     for (long b = 0; b < blocks; ++b) {
-      const double b0 = CpuSeconds();
+      const double b0 = ThreadCpuSeconds();
       player.Fill(block.data(), kMixerFrames);
-      if (b == 0) firstBlock = CpuSeconds() - b0;
-      else worstBlock = std::max(worstBlock, CpuSeconds() - b0);
+      if (b == 0) firstBlock = ThreadCpuSeconds() - b0;
+      else worstBlock = std::max(worstBlock, ThreadCpuSeconds() - b0);
     }
-    const double playMsPerSecond = (CpuSeconds() - t0) * 1000 / kPlaySeconds;
+    const double playMsPerSecond = (ThreadCpuSeconds() - t0) * 1000 / kPlaySeconds;
     // the worst block against the time it lasts: the share of the mixer's deadline it took
     const double load = worstBlock / (static_cast<double>(kMixerFrames) / engine::kSynthRate);
     worstLoad = std::max(worstLoad, load);

@@ -9,7 +9,8 @@
 namespace game {
 
 void ScreenEdgeBehavior::Update() {
-  engine::SceneObject* cam = GetScene().Find("Camera");
+  engine::SceneObject* cam = GetScene().Live(_camera);
+  if (!cam && (cam = GetScene().Find("Camera"))) _camera = cam->Id();
   const CameraBehavior* fit = cam ? cam->Get<CameraBehavior>() : nullptr;
   if (!fit) return;
   // the size without the zoom of a hit, so a shake never makes the buttons jump

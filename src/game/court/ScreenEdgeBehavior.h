@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ObjectId.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ class ScreenEdgeBehavior : public engine::ComponentOf<ScreenEdgeBehavior> {
 
  private:
   float _shift = 0;
+  engine::ObjectId _camera;  // found once: sixteen controls ask for it every frame
 };
 
 }  // namespace game
