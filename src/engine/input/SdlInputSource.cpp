@@ -30,10 +30,10 @@ bool IsPadControl(const std::string& control) { return control.rfind("pad", 0) =
 
 SdlInputSource::SdlInputSource(InputBindings bindings, int windowWidth, int windowHeight)
     : bindings_(std::move(bindings)), width_(windowWidth), height_(windowHeight),
-      padSlots_(InputBindings::kPadSlots, -1) {}
+      slots_(InputBindings::kPadSlots) {}
 
 SdlInputSource::~SdlInputSource() {
-  for (auto& [id, pad] : openPads_) SDL_GameControllerClose(pad);
+  for (auto& [id, open] : openPads_) SDL_GameControllerClose(open.pad);
 }
 
 void SdlInputSource::SetWindowSize(int width, int height) {
@@ -72,8 +72,16 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, InputState& state) {
     case SDL_CONTROLLERDEVICEADDED:
       AddPad(event.cdevice.which);
       break;
+    case SDL_JOYDEVICEADDED:
+      // a joystick that only became a pad through a layout added after SDL started
+      // never gets the pad's own event
+      if (SDL_IsGameController(event.jdevice.which)) AddPad(event.jdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEREMOVED:
       RemovePad(event.cdevice.which, state);
+      break;
+    case SDL_JOYDEVICEREMOVED:
+      RemovePad(event.jdevice.which, state);
       break;
     case SDL_WINDOWEVENT:
       HandleWindow(event, state);
@@ -166,14 +174,13 @@ void SdlInputSource::HandleKey(const SDL_Event& event, InputState& state) {
 }
 
 int SdlInputSource::SlotOf(SDL_JoystickID instance) {
-  if (instance < 0) return -1;  // -1 marks a free slot
-  auto it = std::find(padSlots_.begin(), padSlots_.end(), instance);
-  if (it != padSlots_.end()) return static_cast<int>(it - padSlots_.begin());
-  // A pad we never saw arrive takes the first free slot.
-  it = std::find(padSlots_.begin(), padSlots_.end(), -1);
-  if (it == padSlots_.end()) return -1;
-  *it = instance;
-  return static_cast<int>(it - padSlots_.begin());
+  if (const int slot = slots_.SlotOf(instance); slot >= 0) return slot;
+  // A pad left waiting while both sides were taken, or one we never saw arrive, takes
+  // a slot that has come free.
+  auto open = openPads_.find(instance);
+  const int slot = slots_.Arrive(instance, open == openPads_.end() ? std::string() : open->second.identity);
+  if (slot >= 0 && open != openPads_.end()) SDL_GameControllerSetPlayerIndex(open->second.pad, slot);
+  return slot;
 }
 
 void SdlInputSource::HandlePadButton(const SDL_Event& event, InputState& state) {
@@ -209,25 +216,25 @@ void SdlInputSource::HandlePadAxis(const SDL_Event& event, InputState& state) {
 }
 
 void SdlInputSource::AddPad(int deviceIndex) {
+  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (instance < 0 || openPads_.count(instance) != 0) return;  // SDL counts each open
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (pad == nullptr) return;  // not a usable pad: its events are still taken by slot
-  const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-  if (openPads_.count(instance) != 0) {
-    SDL_GameControllerClose(pad);  // already open: SDL counts each open
-    return;
-  }
-  openPads_[instance] = pad;
-  SlotOf(instance);
+  // the model and, where the pad reports one, its serial tell this pad from the next
+  char guid[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+  std::string identity = guid;
+  if (const char* serial = SDL_GameControllerGetSerial(pad)) identity += std::string("/") + serial;
+  openPads_[instance] = {pad, identity};
+  // the player index lights the pad's own player lamp and steers the rumble to it
+  SDL_GameControllerSetPlayerIndex(pad, slots_.Arrive(instance, identity));
 }
 
 void SdlInputSource::RemovePad(SDL_JoystickID instance, InputState& state) {
-  auto slot = std::find(padSlots_.begin(), padSlots_.end(), instance);
-  if (slot != padSlots_.end()) {
-    ReleaseControlsWithPrefix("pad" + std::to_string(slot - padSlots_.begin()) + ":", state);
-    *slot = -1;
-  }
+  if (const int slot = slots_.Leave(instance); slot >= 0)
+    ReleaseControlsWithPrefix("pad" + std::to_string(slot) + ":", state);
   if (auto open = openPads_.find(instance); open != openPads_.end()) {
-    SDL_GameControllerClose(open->second);
+    SDL_GameControllerClose(open->second.pad);
     openPads_.erase(open);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSource.h"
+#include "engine/input/PadSlots.h"
 
 namespace engine {
 
@@ -20,7 +21,8 @@ namespace engine {
 //
 // The mouse is touch 0; fingers get ids from 1 up. A touch that leaves the
 // window is canceled. A button stays held while any key or pad control bound
-// to it is held.
+// to it is held. Pads plugged in while the game runs join at once (see PadSlots for
+// which player each drives); an unplugged pad lets go of everything it held.
 class SdlInputSource : public InputSource {
  public:
   // The window size in pixels maps finger coordinates (0..1) to pixels.
@@ -68,8 +70,12 @@ class SdlInputSource : public InputSource {
   std::map<FingerKey, int> fingers_;
   int nextFingerId_ = 1;
   std::map<std::string, std::set<std::string>> heldBy_;
-  std::vector<SDL_JoystickID> padSlots_;  // instance id per slot, -1 when free
-  std::map<SDL_JoystickID, SDL_GameController*> openPads_;
+  struct OpenPad {
+    SDL_GameController* pad = nullptr;
+    std::string identity;
+  };
+  PadSlots slots_;
+  std::map<SDL_JoystickID, OpenPad> openPads_;
 };
 
 }  // namespace engine
