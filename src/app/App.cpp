@@ -18,6 +18,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
+#include "engine/input/ControllerDatabase.h"
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
@@ -145,6 +146,9 @@ int RunApp(const Options& o) {
   struct SdlShutdown {
     ~SdlShutdown() { SDL_Quit(); }
   } sdlShutdown;
+  // pad layouts the player added: the pads already plugged in are announced in the first frame, after these
+  if (!o.headless && !dataDir.empty())
+    engine::ControllerDatabase::AddFromFile(dataDir + "/gamecontrollerdb.txt", Log);
 
   engine::EngineConfig config;
   config.contentDir = contentDir;
