@@ -1,5 +1,6 @@
 #include "engine/input/SdlInputSource.h"
 
+#include <SDL_render.h>
 #include <SDL_touch.h>
 
 #include <algorithm>
@@ -29,16 +30,28 @@ bool IsPadControl(const std::string& control) { return control.rfind("pad", 0) =
 }  // namespace
 
 SdlInputSource::SdlInputSource(InputBindings bindings, int windowWidth, int windowHeight)
-    : bindings_(std::move(bindings)), width_(windowWidth), height_(windowHeight),
+    : bindings_(std::move(bindings)), scale_(windowWidth, windowHeight, windowWidth, windowHeight),
       slots_(InputBindings::kPadSlots) {}
 
 SdlInputSource::~SdlInputSource() {
   for (auto& [id, open] : openPads_) SDL_GameControllerClose(open.pad);
 }
 
-void SdlInputSource::SetWindowSize(int width, int height) {
-  width_ = width;
-  height_ = height;
+void SdlInputSource::SetWindowSize(int width, int height) { scale_ = PointerScale(width, height, width, height); }
+
+void SdlInputSource::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+  scale_ = PointerScale(windowWidth, windowHeight, pixelWidth, pixelHeight);
+}
+
+void SdlInputSource::FollowWindow(SDL_Window* window) { Measure(window); }
+
+void SdlInputSource::Measure(SDL_Window* window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0)
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+  if (w > 0 && h > 0 && pw > 0 && ph > 0) SetSizes(w, h, pw, ph);
 }
 
 void SdlInputSource::Feed(long /*frame*/, InputState& state) {
@@ -98,16 +111,12 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, InputState& state) {
   }
 }
 
-bool SdlInputSource::Inside(float x, float y) const {
-  return x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_);
-}
-
 void SdlInputSource::HandleMouse(const SDL_Event& event, InputState& state) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;  // fingers report themselves
-    const float x = static_cast<float>(event.motion.x);
-    const float y = static_cast<float>(event.motion.y);
-    if (Inside(x, y)) {
+    const float x = scale_.X(static_cast<float>(event.motion.x));
+    const float y = scale_.Y(static_cast<float>(event.motion.y));
+    if (scale_.Inside(x, y)) {
       state.Apply(InputEvent::TouchMove(kMouseTouchId, x, y));
     } else {
       mouseDown_ = false;
@@ -117,15 +126,15 @@ void SdlInputSource::HandleMouse(const SDL_Event& event, InputState& state) {
   }
   const SDL_MouseButtonEvent& b = event.button;
   if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
-  const float x = static_cast<float>(b.x);
-  const float y = static_cast<float>(b.y);
+  const float x = scale_.X(static_cast<float>(b.x));
+  const float y = scale_.Y(static_cast<float>(b.y));
   if (event.type == SDL_MOUSEBUTTONDOWN) {
-    if (mouseDown_ || !Inside(x, y)) return;
+    if (mouseDown_ || !scale_.Inside(x, y)) return;
     mouseDown_ = true;
     state.Apply(InputEvent::TouchDown(kMouseTouchId, x, y));
   } else if (mouseDown_) {
     mouseDown_ = false;
-    state.Apply(Inside(x, y) ? InputEvent::TouchUp(kMouseTouchId, x, y) : InputEvent::TouchCancel(kMouseTouchId));
+    state.Apply(scale_.Inside(x, y) ? InputEvent::TouchUp(kMouseTouchId, x, y) : InputEvent::TouchCancel(kMouseTouchId));
   }
 }
 
@@ -133,8 +142,8 @@ void SdlInputSource::HandleFinger(const SDL_Event& event, InputState& state) {
   const SDL_TouchFingerEvent& f = event.tfinger;
   if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse reports itself
   const FingerKey key{f.touchId, f.fingerId};
-  const float x = f.x * static_cast<float>(width_);
-  const float y = f.y * static_cast<float>(height_);
+  const float x = scale_.FingerX(f.x);
+  const float y = scale_.FingerY(f.y);
   const bool inside = f.x >= 0.0f && f.x <= 1.0f && f.y >= 0.0f && f.y <= 1.0f;
   auto it = fingers_.find(key);
 
@@ -251,8 +260,16 @@ void SdlInputSource::HandleWindow(const SDL_Event& event, InputState& state) {
       }
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      SetWindowSize(event.window.data1, event.window.data2);
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+      // a window moved to a screen of another density keeps its size but not its pixels
+      SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
+      if (window != nullptr) {
+        Measure(window);
+      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        scale_ = scale_.Resized(event.window.data1, event.window.data2);
+      }
       break;
+    }
     default:
       break;
   }

@@ -12,6 +12,7 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/PadSlots.h"
+#include "engine/input/PointerScale.h"
 
 namespace engine {
 
@@ -25,13 +26,19 @@ namespace engine {
 // which player each drives); an unplugged pad lets go of everything it held.
 class SdlInputSource : public InputSource {
  public:
-  // The window size in pixels maps finger coordinates (0..1) to pixels.
+  // Touches are placed in a picture of this many pixels, one per window point until
+  // FollowWindow or SetSizes says otherwise.
   SdlInputSource(InputBindings bindings, int windowWidth, int windowHeight);
   ~SdlInputSource() override;
   SdlInputSource(const SdlInputSource&) = delete;
   SdlInputSource& operator=(const SdlInputSource&) = delete;
 
-  void SetWindowSize(int width, int height);
+  void SetWindowSize(int width, int height);  // one pixel per window point
+  // The window's size in its own coordinates and in the pixels it is drawn in.
+  void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+  // Measures the window (and the renderer drawing into it) now and whenever it changes
+  // size or screen.
+  void FollowWindow(SDL_Window* window);
 
   // For an app that polls SDL itself: hand each event here between
   // state.StartFrame() and the frame's reading.
@@ -61,11 +68,10 @@ class SdlInputSource : public InputSource {
   void Release(const std::string& name, const std::string& control, InputState& state);
   void ReleaseControlsWithPrefix(const std::string& prefix, InputState& state);
 
-  bool Inside(float x, float y) const;
+  void Measure(SDL_Window* window);
 
   InputBindings bindings_;
-  int width_;
-  int height_;
+  PointerScale scale_;
   bool mouseDown_ = false;
   std::map<FingerKey, int> fingers_;
   int nextFingerId_ = 1;
