@@ -134,7 +134,8 @@ void SdlInputSource::HandleMouse(const SDL_Event& event, InputState& state) {
     state.Apply(InputEvent::TouchDown(kMouseTouchId, x, y));
   } else if (mouseDown_) {
     mouseDown_ = false;
-    state.Apply(scale_.Inside(x, y) ? InputEvent::TouchUp(kMouseTouchId, x, y) : InputEvent::TouchCancel(kMouseTouchId));
+    state.Apply(scale_.Inside(x, y) ? InputEvent::TouchUp(kMouseTouchId, x, y)
+                                    : InputEvent::TouchCancel(kMouseTouchId));
   }
 }
 
@@ -169,8 +170,19 @@ void SdlInputSource::HandleFinger(const SDL_Event& event, InputState& state) {
   }
 }
 
+bool SdlInputSource::IsFullscreenKey(const SDL_Keysym& key) const {
+  if (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) return (key.mod & KMOD_ALT) != 0;
+  return key.scancode == SDL_SCANCODE_F11 && bindings_.NamesForKey(SDL_SCANCODE_F11).empty();
+}
+
 void SdlInputSource::HandleKey(const SDL_Event& event, InputState& state) {
   if (event.key.repeat != 0) return;
+  // Only the press is taken: its release then lets go of nothing, and an Enter held
+  // before Alt still comes up.
+  if (event.type == SDL_KEYDOWN && fullscreenKey_ && IsFullscreenKey(event.key.keysym)) {
+    fullscreenKey_();
+    return;
+  }
   const SDL_Scancode code = event.key.keysym.scancode;
   const std::string control = "key:" + std::to_string(static_cast<int>(code));
   for (const std::string& name : bindings_.NamesForKey(code)) {

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -39,6 +40,9 @@ class SdlInputSource : public InputSource {
   // Measures the window (and the renderer drawing into it) now and whenever it changes
   // size or screen.
   void FollowWindow(SDL_Window* window);
+  // Alt+Enter, and F11 while no binding uses it, call `toggle` on every screen instead of
+  // reaching the game: with Alt held, Enter presses nothing of the game's.
+  void OnFullscreenKey(std::function<void()> toggle) { fullscreenKey_ = std::move(toggle); }
 
   // For an app that polls SDL itself: hand each event here between
   // state.StartFrame() and the frame's reading.
@@ -69,9 +73,11 @@ class SdlInputSource : public InputSource {
   void ReleaseControlsWithPrefix(const std::string& prefix, InputState& state);
 
   void Measure(SDL_Window* window);
+  bool IsFullscreenKey(const SDL_Keysym& key) const;
 
   InputBindings bindings_;
   PointerScale scale_;
+  std::function<void()> fullscreenKey_;
   bool mouseDown_ = false;
   std::map<FingerKey, int> fingers_;
   int nextFingerId_ = 1;
