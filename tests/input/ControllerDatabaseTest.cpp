@@ -87,8 +87,8 @@ TEST_F(ControllerDatabaseTest, AFileIsReadWithOneLogLineAndNeverBreaksTheStart) 
       continue;
     }
     ASSERT_EQ(log_.size(), 1u) << c.what;
-    for (const std::string& part : c.logHas)
-      EXPECT_NE(log_[0].find(part), std::string::npos) << c.what << ": " << log_[0];
+    for (const std::string& words : c.logHas)
+      EXPECT_NE(log_[0].find(words), std::string::npos) << c.what << ": " << log_[0];
   }
 }
 

@@ -40,7 +40,7 @@ WindowMemory::WindowMemory(const SettingsStore& store, WindowShape defaults, int
 
 void WindowMemory::Save(SettingsStore& store, const WindowShape& now) const {
   // Read again: erasing the game's data during the run takes these keys too, and the
-  // window is no part of what a player erases.
+  // window is not among what a player erases.
   const WindowShape before = asked_ ? start_ : Read(store);
   std::vector<std::pair<std::string, SettingsStore::Value>> changed;
   if (now.width != before.width || now.height != before.height) {
