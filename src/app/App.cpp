@@ -18,6 +18,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
+#include "engine/input/ControllerDatabase.h"
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
@@ -29,6 +30,7 @@
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Version.h"
+#include "engine/runtime/WindowMemory.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/GameComponents.h"
@@ -145,6 +147,9 @@ int RunApp(const Options& o) {
   struct SdlShutdown {
     ~SdlShutdown() { SDL_Quit(); }
   } sdlShutdown;
+  // pad layouts the player added: the pads already plugged in are announced in the first frame, after these
+  if (!o.headless && !dataDir.empty())
+    engine::ControllerDatabase::AddFromFile(dataDir + "/gamecontrollerdb.txt", Log);
 
   engine::EngineConfig config;
   config.contentDir = contentDir;
@@ -162,6 +167,8 @@ int RunApp(const Options& o) {
     options.height = config.height;
     options.title = "Disc Duel";
     options.keepLastFrame = !o.headless && !o.screenshot.empty();
+    options.hidden = true;  // until the remembered shape is known
+
     auto backend = engine::SdlRenderBackend::Create(options, why);
     drawing = backend.get();
     return backend;
@@ -197,14 +204,34 @@ int RunApp(const Options& o) {
       svc.store->SetString(key, std::get<std::string>(value));
   }
 
+  // The window opens as the player left it, unless the command line asks for a size.
+  SDL_Window* window = nullptr;
+  if (drawing && !drawing->Headless()) window = drawing->Window();
+  std::optional<engine::WindowMemory> windowMemory;
+  if (window) {
+    int usableWidth = 0, usableHeight = 0;
+    drawing->UsableScreen(&usableWidth, &usableHeight);
+    std::optional<engine::WindowShape> asked;
+    if (o.sizeGiven) asked = engine::WindowShape{o.width, o.height, false};
+    windowMemory.emplace(*svc.store, engine::WindowShape{Options().width, Options().height, false}, usableWidth,
+                         usableHeight, asked);
+    drawing->Place(windowMemory->Start());
+  }
+
   engine::InputBindings bindings = game::KeyBindings();
   std::unique_ptr<engine::InputSource> source;
   try {
     if (!o.bindings.empty()) bindings.OverrideFromFile(o.bindings);
     if (!o.input.empty())
       source = std::make_unique<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(o.input, bindings.ButtonNames()));
-    else if (!o.headless)
-      source = std::make_unique<engine::SdlInputSource>(bindings, config.width, config.height);
+    else if (!o.headless) {
+      auto sdl = std::make_unique<engine::SdlInputSource>(bindings, config.width, config.height);
+      if (window) {
+        sdl->FollowWindow(window);
+        sdl->OnFullscreenKey([drawing] { drawing->SetFullscreen(!drawing->Fullscreen()); });
+      }
+      source = std::move(sdl);
+    }
   } catch (const engine::ContentError& e) {
     std::cerr << "discduel: " << e.what() << "\n";
     return 2;
@@ -230,8 +257,6 @@ int RunApp(const Options& o) {
   }
 
   // A window that loses focus freezes the game (and its sound) until it comes back.
-  SDL_Window* window = nullptr;
-  if (drawing && !drawing->Headless()) window = drawing->Window();
   auto waitForFocus = [&]() -> bool {
     if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) return true;
     svc.audio->SetPaused(true);
@@ -320,6 +345,7 @@ int RunApp(const Options& o) {
       return 1;
     }
   }
+  if (windowMemory) windowMemory->Save(*svc.store, drawing->Shape());
   if (o.stats) std::cout << StatsLine(*engine, stats, window && drawing->Vsync()) << "\n";
   engine.reset();
   // stopped by a signal: say so in the exit code, as a killed program would

@@ -103,6 +103,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--window needs WIDTHxHEIGHT, each 64 to 8192 pixels");
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+      o.sizeGiven = true;
     } else if (a == "--seed" || a == "--frames") {
       long long n = 0;
       if (!value(v) || !ParseInt(v, n) || n < 0) return fail(a + " needs a whole number >= 0");
