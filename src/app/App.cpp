@@ -25,6 +25,7 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/runtime/Engine.h"
@@ -161,6 +162,8 @@ int RunApp(const Options& o) {
     options.width = config.width;
     options.height = config.height;
     options.title = "Disc Duel";
+    if (!o.headless)
+      options.icon = engine::IconPicture(contentDir + "/Sprites", "Icon/AppIcon.yaml", "Icon/AppIcon64", config.picturesDir);
     options.keepLastFrame = !o.headless && !o.screenshot.empty();
     auto backend = engine::SdlRenderBackend::Create(options, why);
     drawing = backend.get();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/PngFile.h"
+#include "engine/render/WindowIcon.h"
 
 namespace engine {
 
@@ -42,6 +43,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
     b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->window_) return fail("no display (cannot open a window)");
+    SetWindowIcon(b->window_, o.icon);
     // Presents wait for the display's refresh where the driver allows it, so a picture never
     // tears; where it refuses, the next choice goes on without (the game keeps its own time).
     const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
