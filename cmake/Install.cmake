@@ -25,6 +25,7 @@ install(TARGETS discduel RUNTIME DESTINATION "${DD_INSTALL_BINDIR}")
 install(DIRECTORY "${DD_CONTENT_DIR}/" DESTINATION "${DD_INSTALL_DATADIR}/content")
 install(DIRECTORY "${DD_PICTURES_DIR}/" DESTINATION "${DD_INSTALL_DATADIR}/pictures" PATTERN "baked.stamp" EXCLUDE)
 install(DIRECTORY "${DD_ICONS_DIR}/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
+install(FILES "${CMAKE_SOURCE_DIR}/dist/discduel.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 # the menu's command names the program by its full path, which only the install's prefix tells
 # (`cmake --install --prefix P` may choose another than the configure did); written straight
 # into the destination, so installs side by side share no file of the build

@@ -74,6 +74,7 @@ list=$(dpkg-deb -c "$deb")
 for f in ./usr/games/discduel ./usr/share/applications/org.discduel.DiscDuel.desktop \
   ./usr/share/metainfo/org.discduel.DiscDuel.metainfo.xml ./usr/share/man/man6/discduel.6.gz \
   ./usr/share/icons/hicolor/16x16/apps/discduel.png ./usr/share/icons/hicolor/512x512/apps/discduel.png \
+  ./usr/share/icons/hicolor/scalable/apps/discduel.svg \
   ./usr/share/discduel/content/Scenes/SplashScene.yaml ./usr/share/doc/discduel/copyright; do
   grep -q " $f\$" <<< "$list" || { echo "package: $f is missing" >&2; exit 1; }
 done

@@ -95,6 +95,7 @@ TEST_F(Installed, MenuEntryRecordIconsAndManualAreInPlace) {
   EXPECT_NE(text.find("\nIcon=discduel\n"), std::string::npos) << text;
   EXPECT_EQ(::access((usr / "games/discduel").c_str(), X_OK), 0);
   EXPECT_TRUE(fs::is_regular_file(usr / "share/man/man6/discduel.6"));
+  EXPECT_NE(Read(usr / "share/icons/hicolor/scalable/apps/discduel.svg").find("<svg"), std::string::npos);
 
   for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
     const std::string dim = std::to_string(size) + "x" + std::to_string(size);

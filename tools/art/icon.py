@@ -51,3 +51,62 @@ def sprites():
 
 def files():
     return {"Icon/AppIcon.yaml": ("The game's icon at the desktop's sizes: AppIcon<pixels>.", sprites())}
+
+
+def _colour(c):
+    """SVG's fill and its opacity from "#rrggbb" or "#rrggbbaa"."""
+    if len(c) == 9:
+        return f'"{c[:7]}" fill-opacity="{int(c[7:], 16) / 255:.3f}"'
+    return f'"{c}"'
+
+
+def _svg_shape(kind, d):
+    """One shape as SVG elements, in the sprite's y-up units. An outline lies inside the edge, as
+    the game draws it: the shape in the outline's colour, then the fill inset by its width."""
+    fill, outline, ow = d.get("fill"), d.get("outline"), d.get("outline_width", 0.02)
+    if kind == "rect":
+        (cx, cy), (w, h), r = d["center"], d["size"], d.get("radius", 0)
+        if d.get("rotation"):
+            raise ValueError("turned rectangles are not written")
+
+        def box(inset, colour):
+            rr = max(r - inset, 0)
+            return (f'<rect x="{cx - w / 2 + inset:.4f}" y="{cy - h / 2 + inset:.4f}" width="{w - 2 * inset:.4f}" '
+                    f'height="{h - 2 * inset:.4f}" rx="{rr:.4f}" fill={_colour(colour)}/>')
+        out = [box(0, outline)] if outline else []
+        return out + ([box(ow if outline else 0, fill)] if fill else [])
+    if kind == "circle":
+        (cx, cy), r = d["center"], d["radius"]
+        out = [f'<circle cx="{cx:.4f}" cy="{cy:.4f}" r="{r:.4f}" fill={_colour(outline)}/>'] if outline else []
+        inner = r - ow if outline else r
+        return out + ([f'<circle cx="{cx:.4f}" cy="{cy:.4f}" r="{inner:.4f}" fill={_colour(fill)}/>'] if fill else [])
+    if kind == "ring":
+        (cx, cy) = d["center"]
+        colour = _colour(d["fill"]).replace("fill-opacity", "stroke-opacity")
+        return [f'<circle cx="{cx:.4f}" cy="{cy:.4f}" r="{d["radius"]:.4f}" fill="none" stroke={colour} '
+                f'stroke-width="{d["width"]:.4f}"/>']
+    if kind in ("polygon", "polyline") and not outline:
+        pts = " ".join(f"{x:.4f},{y:.4f}" for x, y in d["points"])
+        if kind == "polygon":
+            return [f'<polygon points="{pts}" fill={_colour(fill)}/>']
+        colour = _colour(fill).replace("fill-opacity", "stroke-opacity")
+        return [f'<polyline points="{pts}" fill="none" stroke={colour} stroke-width="{d["width"]:.4f}" '
+                'stroke-linecap="round" stroke-linejoin="round"/>']
+    raise ValueError(f"{kind} with these keys is not written")
+
+
+def svg():
+    """The large drawing as a scalable icon for the desktop's theme."""
+    body = [e for kind, d in large() for e in _svg_shape(kind, d)]
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!-- written by tools/art/icon.py from the same shapes as content/Sprites/Icon/AppIcon.yaml -->\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="-0.5 -0.5 1 1">\n'
+            '<g transform="scale(1,-1)">\n' + "\n".join(body) + "\n</g>\n</svg>\n")
+
+
+if __name__ == "__main__":
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dist", "discduel.svg")
+    with open(os.path.normpath(path), "w") as f:
+        f.write(svg())
+    print("dist/discduel.svg")
