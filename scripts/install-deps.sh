@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev libyaml-cpp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time libx11-dev)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time libx11-dev
+  desktop-file-utils appstream)  # the menu entry's and the software-centre record's validators
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

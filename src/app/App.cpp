@@ -26,8 +26,10 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/WindowIcon.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SdlMixerAudio.h"
+#include "engine/runtime/ContentPaths.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Version.h"
 #include "engine/runtime/WindowMemory.h"
@@ -108,7 +110,8 @@ int RunApp(const Options& o) {
     return 0;
   }
   StopSignal::Install();
-  std::string contentDir = o.content.empty() ? engine::BuiltInContentDir() : o.content;
+  const engine::ContentPaths found = engine::FindContent(engine::ProgramContentPlaces(), o.content);
+  const std::string& contentDir = found.content;
   std::error_code contentError;
   if (!fs::is_directory(contentDir, contentError)) {
     std::cerr << "discduel: content folder '" << contentDir << "' not found\n";
@@ -153,6 +156,7 @@ int RunApp(const Options& o) {
 
   engine::EngineConfig config;
   config.contentDir = contentDir;
+  config.picturesDir = found.pictures;
   config.storePath = storePath;
   config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   config.log = Log;
@@ -166,6 +170,9 @@ int RunApp(const Options& o) {
     options.width = config.width;
     options.height = config.height;
     options.title = "Disc Duel";
+    if (!o.headless)
+      options.icon =
+          engine::IconPicture(contentDir + "/Sprites", "Icon/AppIcon.yaml", "Icon/AppIcon64", config.picturesDir);
     options.keepLastFrame = !o.headless && !o.screenshot.empty();
     options.hidden = true;  // until the remembered shape is known
 

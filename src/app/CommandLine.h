@@ -38,5 +38,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// Every option the parser understands; any other is refused as unknown.
+const std::vector<std::string>& OptionNames();
 
 }  // namespace app

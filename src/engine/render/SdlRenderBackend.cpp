@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/PngFile.h"
+#include "engine/render/WindowIcon.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
     if (!b->window_) return fail("no display (cannot open a window)");
     b->windowedWidth_ = w;
     b->windowedHeight_ = h;
+    SetWindowIcon(b->window_, o.icon);
     // Presents wait for the display's refresh where the driver allows it, so a picture never
     // tears; where it refuses, the next choice goes on without (the game keeps its own time).
     const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;

@@ -26,6 +26,7 @@ class SdlRenderBackend : public RenderBackend {
     bool headless = false;
     int width = 540, height = 960;
     std::string title;  // the window's
+    Image icon;         // the window's picture on the desktop; empty: the system's own
     // Window mode: copy each frame before it is shown, so SavePNG has it (costs a read back).
     bool keepLastFrame = false;
     // Window mode: present in step with the display's refresh where the driver allows it.
