@@ -208,6 +208,37 @@ TEST(ComputerStrength, StoredDifficultyPicksTheThrowDelayAndTheEarlyDash) {
   }
 }
 
+// How deep into its half a disc off to the side must be before the computer dashes at it
+// rather than walking: Easy waits longest, Hard goes first, and player one measures the same
+// depth down from the net.
+TEST(ComputerStrength, DeeperDiscsAreDashedAtSoonerTheHarderTheLevel) {
+  struct Case {
+    float depth;       // of the disc into the computer's half
+    bool dashes[3];    // Easy, Normal, Hard
+  } cases[] = {
+      {0.9f, {false, false, false}},
+      {1.1f, {false, false, true}},
+      {1.35f, {false, true, true}},
+      {1.6f, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    for (CurrentPlayer side : {kTwo, kOne}) {
+      for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(testing::Message() << game::ToString(side) << " level " << level << " depth " << c.depth);
+        Court court({.difficulty = level});
+        const float s = side == kTwo ? 1.0f : -1.0f;
+        // to its right, beyond a step of lining up but nearer than a dash
+        court.Hand(side, {0, s * 1.805f, 0});
+        court.PutDisc(side == kTwo ? kOne : kTwo, {0.5f, s * c.depth, 0});
+        court.game.Run(2);
+        game::PlayerBehavior* p = court.Player(side);
+        EXPECT_EQ(p->IsDashing, c.dashes[level]);
+        EXPECT_GT(court.Character(side)->Position().x, 0) << "towards the disc either way";
+      }
+    }
+  }
+}
+
 // After its own throw the computer leaves its disc alone for half a second; then it goes
 // after it only while it is within 1 of its own line, otherwise it walks back to the middle.
 TEST(ComputerReaction, IgnoresItsOwnThrowForHalfASecondThenOnlyWhenClose) {
