@@ -284,7 +284,10 @@ int RunApp(const Options& o) {
   // too). Headless, steps run back to back and nothing is drawn until the end.
   const bool paced = !o.headless;
   FramePacer pacer(engine::Clock::kFrameSeconds, kMaxStepsAtOnce);
-  auto lastPass = std::chrono::steady_clock::now();
+  // one step is due at once: the first picture does not wait a step for nothing
+  auto lastPass = std::chrono::steady_clock::now() -
+                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>(engine::Clock::kFrameSeconds));
   std::optional<std::chrono::steady_clock::time_point> lastShown;
   long frames = 0;
   bool quit = false;
