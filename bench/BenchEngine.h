@@ -1,6 +1,7 @@
 #pragma once
 // An engine for the benches: the built-in content, a fixed seed, the log dropped, settings
-// stored before the scene loads; drawn offscreen or not drawn at all.
+// stored before the scene loads; drawn offscreen, into a window of the display the way a
+// player's screen is drawn (no waiting for its refresh), or not drawn at all.
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -16,7 +17,7 @@
 
 namespace bench_support {
 
-enum class Video { None, Offscreen };
+enum class Video { None, Offscreen, Window };
 
 struct BenchSetup {
   Video video = Video::None;
@@ -33,6 +34,12 @@ inline std::unique_ptr<engine::Engine> MakeBenchEngine(const BenchSetup& setup) 
     c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
       engine::SdlRenderBackend::Options o;
       o.headless = true;
+      return engine::SdlRenderBackend::Create(o, error);
+    };
+  } else if (setup.video == Video::Window) {
+    c.makeRenderBackend = [](std::string* error) -> std::unique_ptr<engine::RenderBackend> {
+      engine::SdlRenderBackend::Options o;
+      o.vsync = false;
       return engine::SdlRenderBackend::Create(o, error);
     };
   }

@@ -1,7 +1,10 @@
 // Whether a long match grows: a computer-against-computer duel on Map01, run in this process for
 // 30 minutes of game time and drawn offscreen, watched minute by minute for the scene's object
 // count, the resident memory and the update and draw times.
-//   bench_growth [--minutes N] [--draw-every N] [--all]
+//   bench_growth [--minutes N] [--draw-every N] [--all] [--window]
+// --window draws into a window of the display (DISPLAY) with the renderer a player gets there,
+// instead of the offscreen software renderer, whose cache of stretched copies fills over the
+// first minutes and exists only there.
 // Prints the first, middle and last minute, the largest change from the first, and PASS or FAIL
 // for each goal; exits 0 either way so that a script running it carries on.
 // Flat means: the fewest objects in any minute (the court between points, which is what a leak
@@ -35,10 +38,11 @@ struct Options {
   int minutes = 30;
   int drawEvery = 1;
   bool all = false;
+  bool window = false;
 };
 
 [[noreturn]] void Usage(const std::string& why) {
-  std::fprintf(stderr, "bench_growth: %s\nusage: bench_growth [--minutes N] [--draw-every N] [--all]\n", why.c_str());
+  std::fprintf(stderr, "bench_growth: %s\nusage: bench_growth [--minutes N] [--draw-every N] [--all] [--window]\n", why.c_str());
   std::exit(2);
 }
 
@@ -48,6 +52,10 @@ Options Parse(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--all") {
       o.all = true;
+      continue;
+    }
+    if (a == "--window") {
+      o.window = true;
       continue;
     }
     if (i + 1 >= argc) Usage(a + " needs a value");
@@ -87,8 +95,8 @@ void MeanAndP99(std::vector<double>& ms, double& mean, double& p99) {
 
 // Both sides played by the computer, at two strengths so that points keep being made; a score
 // and a set count no 30 minutes can reach.
-std::unique_ptr<engine::Engine> NewMatch() {
-  return bench_support::MakeBenchEngine({bench_support::Video::Offscreen,
+std::unique_ptr<engine::Engine> NewMatch(bool window) {
+  return bench_support::MakeBenchEngine({window ? bench_support::Video::Window : bench_support::Video::Offscreen,
                                          {{"GameMode", 0},
                                           {"Opponent", 1},
                                           {"Difficulty", 1},
@@ -130,7 +138,7 @@ void Verdict(bool pass, const std::string& what) { std::printf("%s %s\n", pass ?
 
 int main(int argc, char** argv) {
   const Options o = Parse(argc, argv);
-  std::unique_ptr<engine::Engine> e = NewMatch();
+  std::unique_ptr<engine::Engine> e = NewMatch(o.window);
   std::vector<Minute> minutes;
   std::vector<double> updates, draws;
   updates.reserve(kFramesPerMinute);
@@ -145,7 +153,7 @@ int main(int argc, char** argv) {
       // a match that ends leaves its court: a new one keeps the figures on a court
       restarts.push_back(static_cast<int>(frame / kFramesPerMinute) + 1);
       e.reset();
-      e = NewMatch();
+      e = NewMatch(o.window);
     }
     auto t0 = std::chrono::steady_clock::now();
     e->Frame();
@@ -171,8 +179,8 @@ int main(int argc, char** argv) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
   const std::string drawn = o.drawEvery == 1 ? "every frame" : "every " + std::to_string(o.drawEvery) + " frames";
-  std::printf("== %d minutes of a computer duel on Map01 (hard against normal), drawn offscreen %s, in %.0f s\n",
-              o.minutes, drawn.c_str(), wall);
+  std::printf("== %d minutes of a computer duel on Map01 (hard against normal), drawn %s %s, in %.0f s\n",
+              o.minutes, o.window ? "in a window" : "offscreen", drawn.c_str(), wall);
   if (restarts.empty()) {
     std::printf("  one match throughout (no match ended)\n");
   } else {
