@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/anim/ControllerParser.h"
 #include "engine/core/ContentError.h"
+#include "engine/render/ParallelFor.h"
 
 namespace engine {
 
@@ -27,10 +29,19 @@ void AnimationLibrary::LoadDirectory(const std::string& contentDir) {
   }
   if (ec) throw ContentError(dir.string(), 0, "cannot list the animation controllers: " + ec.message());
   std::sort(files.begin(), files.end());
-  for (const auto& f : files) LoadFile(f.string());
+  // the files are read side by side at start; the first fault in name order is the one reported
+  std::vector<std::shared_ptr<const AnimationController>> parsed(files.size());
+  const auto errors = ParallelFor(files.size(), std::min(std::thread::hardware_concurrency(), 4u), [&](size_t i) {
+    parsed[i] = Read(files[i].string());
+  });
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+  for (size_t i = 0; i < files.size(); ++i) controllers_[files[i].stem().string()] = std::move(parsed[i]);
 }
 
-void AnimationLibrary::LoadFile(const std::string& path) {
+void AnimationLibrary::LoadFile(const std::string& path) { controllers_[fs::path(path).stem().string()] = Read(path); }
+
+std::shared_ptr<const AnimationController> AnimationLibrary::Read(const std::string& path) const {
   // a pipe or device under a controller's name would block the read for ever
   std::error_code ec;
   if (!fs::is_regular_file(path, ec))
@@ -39,20 +50,21 @@ void AnimationLibrary::LoadFile(const std::string& path) {
   if (!in) throw ContentError(path, 0, "cannot read the animation controller");
   std::stringstream text;
   text << in.rdbuf();
-  Parse(fs::path(path).stem().string(), text.str(), path);
+  return Parse(fs::path(path).stem().string(), text.str(), path);
 }
 
 void AnimationLibrary::Add(const std::string& name, const std::string& yamlText, const std::string& file) {
-  Parse(name, yamlText, file.empty() ? name : file);
+  controllers_[name] = Parse(name, yamlText, file.empty() ? name : file);
 }
 
-void AnimationLibrary::Parse(const std::string& name, const std::string& yamlText, const std::string& file) {
+std::shared_ptr<const AnimationController> AnimationLibrary::Parse(const std::string& name, const std::string& yamlText,
+                                                                   const std::string& file) const {
   LoadContext ctx;
   ctx.file = file;
   ctx.spriteId = sprites_;
   try {
     const YAML::Node root = YAML::Load(yamlText);
-    controllers_[name] = std::make_shared<const AnimationController>(ParseController(name, root, ctx));
+    return std::make_shared<const AnimationController>(ParseController(name, root, ctx));
   } catch (const YAML::Exception& e) {
     throw YamlError(file, e);
   }

@@ -28,7 +28,9 @@ class AnimationLibrary {
   std::vector<std::string> Names() const;
 
  private:
-  void Parse(const std::string& name, const std::string& yamlText, const std::string& file);
+  std::shared_ptr<const AnimationController> Read(const std::string& path) const;
+  std::shared_ptr<const AnimationController> Parse(const std::string& name, const std::string& yamlText,
+                                                   const std::string& file) const;
   SpriteLookup sprites_;
   std::map<std::string, std::shared_ptr<const AnimationController>> controllers_;
 };
