@@ -181,7 +181,9 @@ int RunApp(const Options& o) {
     return backend;
   };
   if (!o.headless) {
-    config.makeAudio = [](const std::string& dir) { return std::make_unique<engine::SdlMixerAudio>(dir, Log); };
+    config.makeAudio = [baked = config.picturesDir](const std::string& dir) {
+      return std::make_unique<engine::SdlMixerAudio>(dir, Log, baked);
+    };
     config.makeDevice = [] { return std::make_unique<engine::SdlDevice>(engine::VersionString(), Log); };
   }
   if (o.aiP1) game::SetComputerForPlayerOne(config.options, o.aiP1Level);

@@ -5,16 +5,21 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "AudioTestHelpers.h"
+#include "engine/audio/AudioContent.h"
 #include "engine/audio/DefinitionParser.h"
+#include "engine/audio/MusicScanner.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/Synthesizer.h"
+#include "engine/audio/TuneLevels.h"
 
 using namespace engine;
 using namespace audio_test;
@@ -174,9 +179,27 @@ TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
                                samples.begin()) / 2;
   };
   const size_t lead = firstSound(want);
-  for (const bool openFirst : {true, false}) {
-    SCOPED_TRACE(openFirst ? "the device opened first" : "asked for while the device opens");
-    const std::string file = ::testing::TempDir() + "mixer-music-" + std::to_string(openFirst) + ".raw";
+  // the level the build would have measured, for the third way
+  const std::string bakedDir = ::testing::TempDir() + "mixer-baked";
+  std::filesystem::create_directories(bakedDir);
+  {
+    TuneLevels levels;
+    std::string text, error;
+    ASSERT_TRUE(AudioContent(FixtureDir()).ReadMusicText("Musics/Short", text, error)) << error;
+    const std::atomic<bool> never{false};
+    levels.Set(TuneLevels::Key(text, kSynthRate),
+               *MeasureLoudest(ScoreMusic(ParseMusicDefinition(text), kSynthRate), never));
+    ASSERT_TRUE(levels.Write(bakedDir + "/" + TuneLevels::kFileName));
+  }
+  struct Way {
+    const char* name;
+    bool openFirst, baked;
+  };
+  for (const Way way : {Way{"the device opened first", true, false}, Way{"asked for while the device opens", false, false},
+                        Way{"its level measured by the build", true, true}}) {
+    SCOPED_TRACE(way.name);
+    const bool openFirst = way.openFirst;
+    const std::string file = ::testing::TempDir() + "mixer-music-" + std::to_string(openFirst + 2 * way.baked) + ".raw";
     std::remove(file.c_str());  // an earlier run's file must not pass for this one's
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
@@ -187,7 +210,7 @@ TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
       return start >= lead ? std::vector<int16_t>(samples.begin() + 2 * (start - lead), samples.end()) : samples;
     };
     {
-      SdlMixerAudio audio(FixtureDir(), Logger());
+      SdlMixerAudio audio(FixtureDir(), Logger(), way.baked ? bakedDir : "");
       if (openFirst) {
         ASSERT_TRUE(audio.IsOpen());
         ASSERT_FALSE(audio.IsSilent());
@@ -208,7 +231,7 @@ TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
       }
       EXPECT_TRUE(audio.Attached());
       EXPECT_FALSE(audio.IsSilent());
-      EXPECT_EQ(audio.TunesMeasured(), 1);
+      EXPECT_EQ(audio.TunesMeasured(), way.baked ? 0 : 1);
       audio.StopMusic(source);
       audio.PlayMusic(jingle);  // measured already: it starts at once, and ends
       while (audio.IsMusicPlaying(jingle) && std::chrono::steady_clock::now() < deadline)

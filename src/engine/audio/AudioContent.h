@@ -24,6 +24,10 @@ class AudioContent {
   std::optional<MusicDef> ReadMusic(const std::string& resourcePath, std::string& error) const;
   std::optional<Pcm> RenderSoundFile(const std::string& fileName, int sampleRate, std::string& error) const;
   std::optional<Pcm> RenderMusicFile(const std::string& resourcePath, int sampleRate, std::string& error) const;
+  // The definition as written, which is what the levels baked at build time are known by.
+  bool ReadMusicText(const std::string& resourcePath, std::string& text, std::string& error) const {
+    return ReadText(MusicPath(resourcePath), resourcePath, text, error);
+  }
   // The tune laid out for playing, without making a sample of it.
   std::optional<MusicScore> ScoreMusicFile(const std::string& resourcePath, int sampleRate, std::string& error) const;
 

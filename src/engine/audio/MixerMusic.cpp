@@ -27,8 +27,14 @@ void FillFromPlayer(int, void* stream, int bytes, void* player) {
 
 }  // namespace
 
-MixerMusic::MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log)
-    : content_(content), channels_(std::move(channels)), log_(std::move(log)) {}
+MixerMusic::MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log, TuneLevels baked)
+    : content_(content), channels_(std::move(channels)), log_(std::move(log)), baked_(std::move(baked)) {}
+
+std::optional<float> MixerMusic::BakedLevel(const std::string& resourcePath) const {
+  std::string text, error;
+  if (baked_.Empty() || !content_.ReadMusicText(resourcePath, text, error)) return std::nullopt;
+  return baked_.Find(TuneLevels::Key(text, device_.rate));
+}
 
 void MixerMusic::Attach(const DeviceFormat& device, bool audible) {
   const bool rateChanged = device.rate != device_.rate;
@@ -108,6 +114,8 @@ bool MixerMusic::SetClip(int source, const std::string& resourcePath) {
     tune = std::make_shared<MusicTune>(std::move(*score));
     if (auto level = levels_.find(key); level != levels_.end())
       tune->SetLoudest(level->second);
+    else if (const std::optional<float> baked = BakedLevel(resourcePath))
+      tune->SetLoudest(*baked);
     else if (audible_)
       waiting_.push_back(tune);
     tunes_[key] = tune;

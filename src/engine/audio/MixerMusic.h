@@ -12,6 +12,7 @@
 #include "engine/audio/MusicScanner.h"
 #include "engine/audio/MusicTune.h"
 #include "engine/audio/PlayClock.h"
+#include "engine/audio/TuneLevels.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ class MixerMusic {
     std::function<int()> acquire;  // -1 when there is none
     std::function<void(int)> release;
   };
-  MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log);
+  // `baked`: the tunes' levels measured when the game was built.
+  MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log, TuneLevels baked = {});
   ~MixerMusic();  // while the mixer is still open: every channel stops and the scanner is joined
   MixerMusic(const MixerMusic&) = delete;
   MixerMusic& operator=(const MixerMusic&) = delete;
@@ -67,6 +69,7 @@ class MixerMusic {
     PlayClock clock;
   };
   bool SilentlyPlaying(const Source& s) const;
+  std::optional<float> BakedLevel(const std::string& resourcePath) const;
   void Halt(Source& s);
   void Log(const std::string& line) const;
 
@@ -79,6 +82,7 @@ class MixerMusic {
   std::unique_ptr<MixerClip> silence_;
   std::map<int, Source> sources_;
   std::map<std::string, std::weak_ptr<MusicTune>> tunes_;
+  TuneLevels baked_;
   std::map<std::string, float> levels_;            // each tune's loudest sample, kept for good
   std::vector<std::weak_ptr<MusicTune>> waiting_;  // measured from the next frame on
   MusicScanner scanner_;

@@ -33,10 +33,11 @@ DeviceFormat MixerFormat() {
 }
 }  // namespace
 
-SdlMixerAudio::SdlMixerAudio(std::string contentDir, AudioLogFn log)
+SdlMixerAudio::SdlMixerAudio(std::string contentDir, AudioLogFn log, const std::string& bakedDir)
     : content_(std::move(contentDir)), log_(std::move(log)) {
   MixerMusic::Channels channels{[this] { return AcquireChannel(); }, [this](int ch) { ReleaseChannel(ch); }};
-  music_ = std::make_unique<MixerMusic>(content_, std::move(channels), log_);
+  TuneLevels baked = bakedDir.empty() ? TuneLevels() : TuneLevels::Read(bakedDir + "/" + TuneLevels::kFileName);
+  music_ = std::make_unique<MixerMusic>(content_, std::move(channels), log_, std::move(baked));
   worker_ = std::make_unique<AudioWorker>([this] { return OpenDevice(); });
 }
 

@@ -24,7 +24,8 @@ namespace engine {
 // falls back to the silent driver so the game runs on.
 class SdlMixerAudio : public AudioBackend {
  public:
-  SdlMixerAudio(std::string contentDir, AudioLogFn log);
+  // `bakedDir`: where the build left the tunes' levels (see TuneLevels); empty for none.
+  SdlMixerAudio(std::string contentDir, AudioLogFn log, const std::string& bakedDir = {});
   ~SdlMixerAudio() override;
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
