@@ -1,7 +1,9 @@
 #include "engine/render/PngFile.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include <cstdio>
 #include <vector>
@@ -34,7 +36,12 @@ bool WritePngFile(SDL_Surface* surface, const std::string& path) {
   rw->seek = NoSeek;
   rw->close = CloseMemory;
   rw->hidden.unknown.data1 = &png;
+#ifdef __EMSCRIPTEN__
+  // the browser build has no PNG encoder; a page's screenshot comes from the browser itself
+  const bool encoded = false;
+#else
   const bool encoded = IMG_SavePNG_RW(surface, rw, 0) == 0;
+#endif
   SDL_FreeRW(rw);
   if (!encoded || png.empty()) return false;
 
