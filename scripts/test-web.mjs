@@ -174,9 +174,9 @@ class Session {
 }
 
 // A page load with a command line; `setup` is JS run before the page's own script.
-async function load(page, base, args, setup = '') {
+async function load(page, base, args, setup = '', browserSetup = '') {
   if (page.setupId) await page.send('Page.removeScriptToEvaluateOnNewDocument', { identifier: page.setupId });
-  const pre = `window.Module = { arguments: ${JSON.stringify(args)}, preRun: [() => { ${setup} }] };`;
+  const pre = `${browserSetup}; window.Module = { arguments: ${JSON.stringify(args)}, preRun: [() => { ${setup} }] };`;
   page.setupId = (await page.send('Page.addScriptToEvaluateOnNewDocument', { source: pre })).identifier;
   await page.send('Page.navigate', { url: `${base}/index.html` });
   await until('the page to load', () => page.eval('document.readyState === "complete" && !!window.Module'), 60);
@@ -216,6 +216,26 @@ async function key(page, name, code, keyCode) {
   await sleep(120);
   await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...k });
 }
+// The resident memory of the largest page process below `root`: the game's tab (the others are
+// pages navigated away from, or the offline copy's worker).
+function rendererRss(root) {
+  const parent = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      parent.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch (e) { /* gone */ }
+  }
+  const below = (pid) => { for (let p = pid; p; p = parent.get(p)) if (p === root) return true; return false; };
+  let total = 0;
+  for (const pid of parent.keys()) {
+    try {
+      if (!below(pid) || !fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      total = Math.max(total, 1024 * Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]));
+    } catch (e) { /* gone */ }
+  }
+  return total;
+}
 const gameFrames = (page) => page.eval('Module.ddLoops || 0');
 
 // A page run from `scene` that records what it receives while `act` plays with it; it must
@@ -242,7 +262,7 @@ async function recordedRun(page, base, scene, extra, act, expected, kind) {
 
 async function main() {
   const base = await serve();
-  const { socketUrl } = await browser(path.join(work, 'profile'));
+  const { chrome, socketUrl } = await browser(path.join(work, 'profile'));
   const page = new Session(socketUrl);
   await page.open();
   await page.send('Page.enable');
@@ -275,7 +295,7 @@ async function main() {
 
   // 3. the setting written in that load is read in the next (a later visit, from the offline copy)
   await until('the settings to reach IndexedDB', () => page.eval('(Module.ddSaves || 0) > 0 && !Module.ddSaving'), 60);
-  await until('the offline copy', () => page.eval('navigator.serviceWorker.controller !== null || caches.keys().then(k => k.length > 0)'), 60);
+  await until('the offline copy', () => page.eval('navigator.serviceWorker.controller !== null'), 60);
   await load(page, base, ['--get', 'webCheck']);
   const got = await until('the stored value', async () => {
     const out = await output(page);
@@ -286,6 +306,11 @@ async function main() {
   await load(page, base, [...window, '--frames', '60']);
   await until('the first frame of a later visit', async () => (await gameFrames(page)) > 0, 120);
   perf.laterVisitMs = await page.eval('Module.ddFirstFrameMs');
+  // the files of a later visit come from the offline copy, not the server
+  const fromCopy = await page.eval(`(() => {
+    const files = performance.getEntriesByType('resource').filter((e) => /discduel\\.(wasm|data)$/.test(e.name));
+    return files.length >= 2 && files.every((e) => e.workerStart > 0); })()`);
+  if (!fromCopy) fail('a later visit did not take the game from the offline copy');
   say(`later visit: first frame after ${Math.round(perf.laterVisitMs)} ms`);
 
   // 4. the same seed and input give the same match as natively: the computer plays one side,
@@ -297,15 +322,35 @@ async function main() {
     '--frames', '2400', '--stats', '--input'];
   // both start from empty settings: the page's own store holds what the runs before left
   await load(page, base, ['--data-dir', '/match-data', ...match, '/match.script'], `Module.FS.writeFile('/match.script', ${JSON.stringify(script)});`);
+  await until('the match to start', async () => (await gameFrames(page)) > 0, 120);
+  const matchStart = await page.eval('Module.ddFirstFrameMs');
   const web = await statsLine(page, 'the scripted match', 300);
+  const matchEnd = await page.eval('Module.ddLastFrameMs');
   const nat = nativeStats([...match, path.join(work, 'match.script'), '--data-dir', path.join(work, 'native-match')]);
   if (gamePart(web) !== gamePart(nat)) fail(`same seed and input, another match:\n web:    ${gamePart(web)}\n native: ${gamePart(nat)}`);
   if (/score_p1=0 score_p2=0 sets_p1=0 sets_p2=0 /.test(web)) fail(`the scripted match scored nothing: ${web}`);
   say(`same seed and input, same match as natively (${gamePart(web).split(' ').slice(0, 5).join(' ')})`);
   perf.scripted = web;
-  perf.memory = await page.eval('({ wasm: Module.HEAP8.length, js: performance.memory ? performance.memory.usedJSHeapSize : 0 })');
-  const metrics = await page.send('Performance.getMetrics').catch(() => null);
-  if (metrics) perf.metrics = metrics.metrics.filter((m) => /Heap|Nodes|Documents/.test(m.name));
+  perf.matchGameFramesPerSecond = 2400 / ((matchEnd - matchStart) / 1000);
+  perf.memory = await page.eval('({ wasmHeap: Module.HEAP8.length, jsHeap: performance.memory ? performance.memory.usedJSHeapSize : 0 })');
+  perf.memory.rendererRssBytes = rendererRss(chrome.pid);
+
+  // 5. a browser without what the game needs says so instead of showing a blank page
+  const lacking = [
+    ['WebAssembly', 'Object.defineProperty(window, "WebAssembly", { value: undefined })'],
+    ['WebGL', 'HTMLCanvasElement.prototype.getContext = function () { return null; }'],
+  ];
+  for (const [what, setup] of lacking) {
+    await load(page, base, window, '', setup);
+    const text = await page.eval('document.getElementById("message").textContent');
+    const shown = await page.eval('getComputedStyle(document.getElementById("cover")).display');
+    if (!text.includes(`needs ${what === 'WebGL' ? 'WebGL' : 'a browser with WebAssembly'}`) || shown === 'none') {
+      fail(`without ${what} the page should say so: '${text}' (${shown})`);
+    }
+    await sleep(500);
+    if (await page.eval('!!(window.Module && Module.ddLoops)')) fail(`without ${what} the game should not start`);
+  }
+  say('without WebAssembly or WebGL the page says what is missing');
 
   fs.writeFileSync(path.join(work, 'measured.json'), JSON.stringify(perf, null, 2));
   if (page.console.length) say(`page errors (not failing): ${page.console[0].slice(0, 160)}`);

@@ -100,7 +100,7 @@ prefix=$libs/prefix
 lib_cmake() {  # name source flags...
   local name=$1 from=$2; shift 2
   [ -f "$libs/$name.done" ] && return 0
-  log "building $name for wasm (kept in build-web/libs/$key)"
+  log "building $name for wasm (kept in ${libs#"$top"/})"
   rm -rf "$libs/build-$name"
   emcmake cmake -S "$from" -B "$libs/build-$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" > "$libs/$name.log" 2>&1 ||

@@ -95,6 +95,7 @@
     postMainLoop: () => {
       // how long this visit took to its first picture, and how many frames the browser gave
       if (Module.ddLoops++ === 0) Module.ddFirstFrameMs = performance.now();
+      Module.ddLastFrameMs = performance.now();
       if (!Module.ddMounted) return;
       const stamp = settingsStamp(dataRoot);
       if (stamp !== lastSeen) {
