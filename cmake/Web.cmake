@@ -14,13 +14,10 @@ endif()
 add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sUSE_SDL=0)
 
-# the static mixer only names its -static target; the PNG library is not part of the web build
+# the static mixer only names its -static target
 if(TARGET SDL2_mixer::SDL2_mixer-static AND NOT TARGET SDL2_mixer::SDL2_mixer)
   add_library(SDL2_mixer::SDL2_mixer INTERFACE IMPORTED)
   set_target_properties(SDL2_mixer::SDL2_mixer PROPERTIES INTERFACE_LINK_LIBRARIES SDL2_mixer::SDL2_mixer-static)
-endif()
-if(NOT TARGET SDL2_image::SDL2_image)
-  add_library(SDL2_image::SDL2_image INTERFACE IMPORTED)
 endif()
 
 # where the packed files appear in the page's file system
@@ -28,6 +25,8 @@ set(DD_CONTENT_DIR "/content")
 set(DD_PICTURES_DIR "/pictures")
 
 function(dd_web_site)
+  # the page's files sit where DD_CONTENT_DIR and DD_PICTURES_DIR say, never beside a program
+  target_compile_definitions(engine_runtime PUBLIC DD_DATA_FROM_PROGRAM="")
   # SDL's audio and timers call these JS helpers, which 3.1.6 only links when asked
   set(funcs "${CMAKE_BINARY_DIR}/web-library-funcs.json")
   file(WRITE "${funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")

@@ -3,8 +3,10 @@
 # Runs apt-get update first, and only when something is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev libyaml-cpp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time libx11-dev)
+  libsdl2-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev libyaml-cpp-dev zlib1g-dev
+  libsdl2-image-dev  # only the tests, to read back the pictures the game saves
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth time libx11-dev
+  desktop-file-utils appstream)  # the menu entry's and the software-centre record's validators
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

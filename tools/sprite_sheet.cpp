@@ -6,7 +6,6 @@
 // Sprites are placed left to right in rows; transparent parts show a grey checker (or the
 // --bg colour, to judge a picture on the court). The name and place of each is printed.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace {
@@ -273,10 +273,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot make the picture: %s\n", SDL_GetError());
     return 1;
   }
-  int rc = IMG_SavePNG(surf, o.out.c_str());
+  const bool written = engine::WritePngFile(surf, o.out);
   SDL_FreeSurface(surf);
-  if (rc != 0) {
-    std::fprintf(stderr, "cannot write %s: %s\n", o.out.c_str(), IMG_GetError());
+  if (!written) {
+    std::fprintf(stderr, "cannot write %s\n", o.out.c_str());
     return 1;
   }
   std::printf("%zu sprites, %dx%d -> %s\n", placed.size(), sheetW, sheetH, o.out.c_str());

@@ -14,13 +14,17 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Scene.h"
 #include "engine/device/Device.h"
+#include "engine/input/ControllerDatabase.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/WindowIcon.h"
+#include "engine/runtime/ContentPaths.h"
 #include "engine/runtime/Version.h"
+#include "engine/runtime/WindowMemory.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
 #include "game/GameComponents.h"
@@ -99,7 +103,8 @@ AppSession::~AppSession() {
 std::optional<int> AppSession::Start() {
   const Options& o = o_;
   StopSignal::Install();
-  std::string contentDir = o.content.empty() ? engine::BuiltInContentDir() : o.content;
+  const engine::ContentPaths found = engine::FindContent(engine::ProgramContentPlaces(), o.content);
+  const std::string& contentDir = found.content;
   std::error_code contentError;
   if (!fs::is_directory(contentDir, contentError)) {
     std::cerr << "discduel: content folder '" << contentDir << "' not found\n";
@@ -136,9 +141,13 @@ std::optional<int> AppSession::Start() {
   }
   // every way out from here shuts SDL down, after the engine that uses it has gone
   sdlStarted_ = true;
+  // pad layouts the player added: the pads already plugged in are announced in the first frame, after these
+  if (!o.headless && !dataDir.empty())
+    engine::ControllerDatabase::AddFromFile(dataDir + "/gamecontrollerdb.txt", Log);
 
   engine::EngineConfig& config = config_;
   config.contentDir = contentDir;
+  config.picturesDir = found.pictures;
   config.storePath = storePath;
   config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   config.log = Log;
@@ -151,7 +160,12 @@ std::optional<int> AppSession::Start() {
     options.width = config_.width;
     options.height = config_.height;
     options.title = "Disc Duel";
+    if (!o_.headless)
+      options.icon =
+          engine::IconPicture(config_.contentDir + "/Sprites", "Icon/AppIcon.yaml", "Icon/AppIcon64", config_.picturesDir);
     options.keepLastFrame = !o_.headless && !o_.screenshot.empty();
+    options.hidden = true;  // until the remembered shape is known
+
     auto backend = engine::SdlRenderBackend::Create(options, why);
     drawing_ = backend.get();
     return backend;
@@ -186,14 +200,33 @@ std::optional<int> AppSession::Start() {
       svc.store->SetString(key, std::get<std::string>(value));
   }
 
+  // The window opens as the player left it, unless the command line asks for a size.
+  if (drawing_ && !drawing_->Headless()) window_ = drawing_->Window();
+  if (window_) {
+    int usableWidth = 0, usableHeight = 0;
+    drawing_->UsableScreen(&usableWidth, &usableHeight);
+    std::optional<engine::WindowShape> asked;
+    if (o.sizeGiven) asked = engine::WindowShape{o.width, o.height, false};
+    windowMemory_.emplace(*svc.store, engine::WindowShape{Options().width, Options().height, false}, usableWidth,
+                          usableHeight, asked);
+    drawing_->Place(windowMemory_->Start());
+  }
+
   bindings_ = game::KeyBindings();
   try {
     if (!o.bindings.empty()) bindings_.OverrideFromFile(o.bindings);
-    if (!o.input.empty())
+    if (!o.input.empty()) {
       source_ = std::make_unique<engine::ScriptedInputSource>(
           engine::ScriptedInputSource::FromFile(o.input, bindings_.ButtonNames()));
-    else if (!o.headless)
-      source_ = std::make_unique<engine::SdlInputSource>(bindings_, config.width, config.height);
+    } else if (!o.headless) {
+      auto sdl = std::make_unique<engine::SdlInputSource>(bindings_, config.width, config.height);
+      if (window_) {
+        sdl->FollowWindow(window_);
+        engine::SdlRenderBackend* drawing = drawing_;
+        sdl->OnFullscreenKey([drawing] { drawing->SetFullscreen(!drawing->Fullscreen()); });
+      }
+      source_ = std::move(sdl);
+    }
   } catch (const engine::ContentError& e) {
     std::cerr << "discduel: " << e.what() << "\n";
     return 2;
@@ -216,7 +249,6 @@ std::optional<int> AppSession::Start() {
     return 2;
   }
 
-  if (drawing_ && !drawing_->Headless()) window_ = drawing_->Window();
   // A window runs the game in real time: each pass sleeps until a step is due, runs the steps
   // that are due and shows the result (a present that waits for the display's refresh paces it
   // too). Headless, steps run back to back and nothing is drawn until the end.
@@ -333,6 +365,7 @@ int AppSession::Finish() {
       return 1;
     }
   }
+  if (windowMemory_) windowMemory_->Save(*engine_->Svc().store, drawing_->Shape());
   if (o.stats) std::cout << StatsLine(*engine_, stats_, window_ && drawing_->Vsync()) << "\n";
   engine_.reset();
   // stopped by a signal: say so in the exit code, as a killed program would

@@ -10,6 +10,7 @@
 #include "app/RunStats.h"
 #include "engine/input/InputBindings.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/WindowMemory.h"
 
 struct SDL_Window;
 
@@ -54,6 +55,7 @@ class AppSession {
   std::ofstream recordFile_;
   std::unique_ptr<engine::InputRecorder> recorder_;
   SDL_Window* window_ = nullptr;
+  std::optional<engine::WindowMemory> windowMemory_;
   RunStats stats_;
   bool paced_ = false;
   FramePacer pacer_;

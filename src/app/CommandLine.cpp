@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -20,6 +21,14 @@ bool ParseInt(const std::string& s, long long& out) {
 
 }  // namespace
 
+const std::vector<std::string>& OptionNames() {
+  static const std::vector<std::string> names = {
+      "--scene",   "--set",   "--data-dir", "--seed",     "--headless", "--frames",  "--until-match-end",
+      "--screenshot", "--window", "--ai-p1", "--input", "--record", "--content", "--bindings",
+      "--get",     "--stats", "--version",  "--help",     "-h"};
+  return names;
+}
+
 std::string Usage() {
   return "usage: discduel [options]\n"
          "  --scene NAME        start in scene NAME instead of the first scene\n"
@@ -34,11 +43,30 @@ std::string Usage() {
          "  --ai-p1[=LEVEL]     let the computer play player one too (LEVEL: easy, normal, hard)\n"
          "  --input FILE        play the input events of FILE as if a player made them\n"
          "  --record FILE       write this run's input events to FILE\n"
-         "  --content DIR       read content from DIR instead of the built-in content folder\n"
+         "  --content DIR       read content from DIR instead of the installed (or built) content folder\n"
          "  --bindings FILE     key bindings that replace the defaults\n"
          "  --get KEY           print the stored value of KEY and exit\n"
          "  --stats             at exit, print one line of key=value pairs\n"
-         "  --version, --help\n";
+         "  --version           print the version and exit\n"
+         "  -h, --help          print this help and exit\n"
+         "\n"
+         "keys (player one | player two):\n"
+         "  Left, Right | A, D              walk and aim\n"
+         "  Up or Space | W                 throw (without the disc: dash)\n"
+         "  Down or Left Shift | S          lift (without the disc: charge the super throw)\n"
+         "  F1 | F2                         hand the player to the computer and back\n"
+         "  arrows, Enter | W A S D, Space  menus: move the frame, press the framed button\n"
+         "  Page Down or Enter, Page Up or Backspace   next and previous page over a court\n"
+         "  Escape                          back; pauses a match\n"
+         "  F11, Alt+Enter                  full screen on and off\n"
+         "  the mouse is a finger: it presses the on-screen buttons\n"
+         "\n"
+         "game controllers: the first two connected drive player one and two (d-pad or left stick walk,\n"
+         "south throws, east or west lifts, Start is the back key); extra controller mappings are read from\n"
+         "SDL_GAMECONTROLLERCONFIG and from gamecontrollerdb.txt beside the settings\n"
+         "\n"
+         "files: the per-user data folder (~/.local/share/DiscDuel/DiscDuel/, or --data-dir) holds\n"
+         "settings.db and an optional gamecontrollerdb.txt\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -69,6 +97,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return true;
     };
     auto flag = [&]() { return !hasInline; };
+    const auto& known = OptionNames();
+    if (std::find(known.begin(), known.end(), a) == known.end()) return fail("unknown option '" + args[i] + "'");
     std::string v;
     if (a == "--scene" || a == "--data-dir" || a == "--screenshot" || a == "--input" || a == "--record" ||
         a == "--content" || a == "--get" || a == "--bindings") {
@@ -103,6 +133,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--window needs WIDTHxHEIGHT, each 64 to 8192 pixels");
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+      o.sizeGiven = true;
     } else if (a == "--seed" || a == "--frames") {
       long long n = 0;
       if (!value(v) || !ParseInt(v, n) || n < 0) return fail(a + " needs a whole number >= 0");

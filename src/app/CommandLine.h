@@ -28,6 +28,7 @@ struct Options {
   bool help = false;
   std::string bindings;
   int width = 540, height = 960;  // of the window, or of the offscreen picture
+  bool sizeGiven = false;         // --window was on the line: it wins over the remembered window
 };
 
 struct ParseResult {
@@ -37,5 +38,7 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// Every option the parser understands; any other is refused as unknown.
+const std::vector<std::string>& OptionNames();
 
 }  // namespace app

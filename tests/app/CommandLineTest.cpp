@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
 #include "app/CommandLine.h"
 
 using app::ParseCommandLine;
@@ -45,5 +50,43 @@ TEST(CommandLine, BadArgumentsAreNamed) {
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_NE(r.error, "") << args[0];
+  }
+}
+
+// The help and the manual page are written by hand; an option the parser takes must reach
+// both, and neither may offer one the parser refuses.
+TEST(CommandLine, HelpAndManualListEveryOption) {
+  std::ifstream in(std::string(DD_CONTENT_DIR_TEST) + "/../docs/discduel.6");
+  ASSERT_TRUE(in) << "docs/discduel.6";
+  std::stringstream man;
+  man << in.rdbuf();
+  const std::string usage = app::Usage();
+  auto listed = [](const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      const size_t end = at + word.size();
+      const bool startsWord = at == 0 || text[at - 1] == ' ' || text[at - 1] == ',';
+      const bool endsWord =
+          end == text.size() || (!std::isalnum(static_cast<unsigned char>(text[end])) && text[end] != '-');
+      if (startsWord && endsWord) return true;
+    }
+    return false;
+  };
+  auto manWord = [](const std::string& option) {  // roff writes each hyphen as \-
+    std::string out;
+    for (char c : option) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
+  };
+  for (const std::string& option : app::OptionNames()) {
+    EXPECT_TRUE(listed(usage, option)) << option << " is missing from --help";
+    EXPECT_TRUE(man.str().find(manWord(option)) != std::string::npos) << option << " is missing from the manual";
+    const auto r = ParseCommandLine({option, "1"});
+    EXPECT_EQ(r.error.find("unknown option '" + option + "'"), std::string::npos) << r.error;
+  }
+  std::istringstream words(usage);
+  for (std::string w; words >> w;) {
+    if (w.rfind("-", 0) != 0) continue;
+    w = w.substr(0, w.find_first_of("[=,)"));
+    EXPECT_NE(std::find(app::OptionNames().begin(), app::OptionNames().end(), w), app::OptionNames().end())
+        << "--help offers " << w << ", which the parser refuses";
   }
 }

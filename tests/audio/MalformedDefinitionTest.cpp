@@ -61,7 +61,10 @@ TEST(MalformedDefinitions, FailWithTheFileAndLine) {
       } else {
         const int pool = audio->CreatePool(4);
         const int sound = audio->LoadSound(pool, name);
-        EXPECT_EQ(sound, 0) << name;
+        // a definition that reads well can only fail once it is made, when it is first played
+        if (!c.rendering) {
+          EXPECT_EQ(sound, 0) << name;
+        }
         EXPECT_EQ(audio->PlaySound(sound, 1, 1, 0, 0, 1), 0) << name;
         audio->ReleasePool(pool);
       }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -161,11 +162,9 @@ TEST_F(SdlMixerAudioTest, ASilentMixerMakesNoMusicButKeepsItsTime) {
 }
 
 // The disk driver writes what the mixer plays into a file: the tune as rendered whole, at the
-// music's share of the mix, once it has been measured.
+// music's share of the mix, once it has been measured. A tune asked for while the device was
+// still opening is heard the same way, from its top, once the device is in use.
 TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
-  const std::string file = ::testing::TempDir() + "mixer-music.raw";
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   const Pcm whole = RenderMusic(ParseMusicDefinition(ReadFile(FixtureDir() + "/Musics/Short.yaml")));
   const size_t frames = whole.Frames();
   std::vector<int16_t> want(2 * frames);  // at the music's headroom: half of full volume
@@ -175,42 +174,54 @@ TEST_F(SdlMixerAudioTest, OnADeviceATuneIsHeardAsRenderedWhole) {
                                samples.begin()) / 2;
   };
   const size_t lead = firstSound(want);
-  // the file from where the tune starts: the mixer runs quiet while the tune is measured
-  auto heard = [&] {
-    std::vector<int16_t> samples = ReadSamples(file);
-    const size_t start = firstSound(samples);
-    return start >= lead ? std::vector<int16_t>(samples.begin() + 2 * (start - lead), samples.end()) : samples;
-  };
-  {
-    SdlMixerAudio audio(FixtureDir(), Logger());
-    ASSERT_TRUE(audio.IsOpen());
-    ASSERT_FALSE(audio.IsSilent());
-    const int source = audio.CreateMusicSource();
-    const int jingle = audio.CreateMusicSource();
-    audio.SetMusicLooping(jingle, false);
-    ASSERT_TRUE(audio.SetMusicClip(source, "Musics/Short"));
-    ASSERT_TRUE(audio.SetMusicClip(jingle, "Musics/Short"));
-    audio.PlayMusic(source);
-    EXPECT_TRUE(audio.IsMusicPlaying(source));  // already, while it is measured
-    EXPECT_EQ(audio.TunesMeasured(), 0);        // not before the frame that asked is over
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (heard().size() < 5 * frames && std::chrono::steady_clock::now() < deadline) {
-      audio.BeginFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (const bool openFirst : {true, false}) {
+    SCOPED_TRACE(openFirst ? "the device opened first" : "asked for while the device opens");
+    const std::string file = ::testing::TempDir() + "mixer-music-" + std::to_string(openFirst) + ".raw";
+    std::remove(file.c_str());  // an earlier run's file must not pass for this one's
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    // the file from where the tune starts: the mixer runs quiet while the tune is measured
+    auto heard = [&] {
+      std::vector<int16_t> samples = ReadSamples(file);
+      const size_t start = firstSound(samples);
+      return start >= lead ? std::vector<int16_t>(samples.begin() + 2 * (start - lead), samples.end()) : samples;
+    };
+    {
+      SdlMixerAudio audio(FixtureDir(), Logger());
+      if (openFirst) {
+        ASSERT_TRUE(audio.IsOpen());
+        ASSERT_FALSE(audio.IsSilent());
+      }
+      const int source = audio.CreateMusicSource();
+      const int jingle = audio.CreateMusicSource();
+      audio.SetMusicLooping(jingle, false);
+      ASSERT_TRUE(audio.SetMusicClip(source, "Musics/Short"));
+      ASSERT_TRUE(audio.SetMusicClip(jingle, "Musics/Short"));
+      audio.PlayMusic(source);
+      EXPECT_EQ(audio.Attached(), openFirst);     // nothing above waited for the device
+      EXPECT_TRUE(audio.IsMusicPlaying(source));  // already, while it is measured
+      EXPECT_EQ(audio.TunesMeasured(), 0);        // not before the frame that asked is over
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (heard().size() < 5 * frames && std::chrono::steady_clock::now() < deadline) {
+        audio.BeginFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      EXPECT_TRUE(audio.Attached());
+      EXPECT_FALSE(audio.IsSilent());
+      EXPECT_EQ(audio.TunesMeasured(), 1);
+      audio.StopMusic(source);
+      audio.PlayMusic(jingle);  // measured already: it starts at once, and ends
+      while (audio.IsMusicPlaying(jingle) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_FALSE(audio.IsMusicPlaying(jingle));
     }
-    EXPECT_EQ(audio.TunesMeasured(), 1);
-    audio.StopMusic(source);
-    audio.PlayMusic(jingle);  // measured already: it starts at once, and ends
-    while (audio.IsMusicPlaying(jingle) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(audio.IsMusicPlaying(jingle));
+    const std::vector<int16_t> samples = heard();
+    ASSERT_GE(samples.size(), 4 * frames);
+    int worst = 0;  // the mixer's volume rounds its own way
+    for (size_t i = 0; i < 4 * frames; ++i) worst = std::max(worst, std::abs(samples[i] - want[i % want.size()]));
+    EXPECT_LE(worst, 1);
+    EXPECT_TRUE(log.empty()) << log.front();
   }
-  const std::vector<int16_t> samples = heard();
-  ASSERT_GE(samples.size(), 4 * frames);
-  int worst = 0;  // the mixer's volume rounds its own way
-  for (size_t i = 0; i < 4 * frames; ++i) worst = std::max(worst, std::abs(samples[i] - want[i % want.size()]));
-  EXPECT_LE(worst, 1);
-  EXPECT_TRUE(log.empty()) << log.front();
 }
 
 // The loudest sounds twice over, started together at full volume over the stage music: the disk

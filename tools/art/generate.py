@@ -14,7 +14,7 @@ import court  # noqa: E402
 from shapes import write_file  # noqa: E402
 
 MODULES = {"court": court}
-for name in ("disc", "characters", "portraits", "ui", "floors2", "surrounds"):
+for name in ("disc", "characters", "portraits", "ui", "floors2", "surrounds", "icon"):
     try:
         MODULES[name] = __import__(name)
     except ModuleNotFoundError as e:

@@ -14,7 +14,9 @@ class AudioBackend {
   virtual ~AudioBackend();
 
   virtual int CreatePool(int maxStreams) = 0;
-  // 0 when it can't be loaded (one log line naming the file and line).
+  // 0 when its definition can't be read (one log line naming the file and line). A backend that
+  // makes sounds in the background reports one that reads well but can't be made when it is
+  // first played, which then plays nothing.
   virtual int LoadSound(int pool, const std::string& fileName) = 0;
   // Volumes 0..1 (right < 0: same as left); when the pool is full, the lowest
   // priority / oldest stream gives way unless the new one ranks lower.

@@ -29,15 +29,34 @@ void FillFromPlayer(int, void* stream, int bytes, void* player) {
 
 }  // namespace
 
-MixerMusic::MixerMusic(const AudioContent& content, const DeviceFormat& device, bool audible, Channels channels,
-                       AudioLogFn log)
-    : content_(content), device_(device), audible_(audible), channels_(std::move(channels)), log_(std::move(log)) {
-  if (!audible_) return;
+MixerMusic::MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log)
+    : content_(content), channels_(std::move(channels)), log_(std::move(log)) {}
+
+void MixerMusic::Attach(const DeviceFormat& device, bool audible) {
+  const bool rateChanged = device.rate != device_.rate;
+  device_ = device;
+  if (!audible) return;
   Pcm quiet;
   quiet.rate = device_.rate;
   quiet.samples.assign(2 * kSilenceFrames, 0);
   silence_ = std::make_unique<MixerClip>(quiet, device_);
-  if (!silence_->Chunk()) audible_ = false;
+  if (!silence_->Chunk()) return;
+  audible_ = true;
+  if (rateChanged) tunes_.clear();
+  for (auto& [id, s] : sources_) {
+    s.channel = channels_.acquire();
+    if (!s.tune) continue;
+    const bool playing = SilentlyPlaying(s) && !s.paused;
+    const float volume = s.volume;
+    if (!SetClip(id, s.path)) continue;
+    SetVolume(id, volume);
+    if (playing) Play(id);
+  }
+  // a tune laid out before the device opened was never measured (one laid out again just was queued)
+  if (!rateChanged)
+    for (auto& [key, weak] : tunes_)
+      if (std::shared_ptr<MusicTune> tune = weak.lock(); tune && !tune->Loudest() && !levels_.count(key))
+        waiting_.push_back(tune);
 }
 
 MixerMusic::~MixerMusic() {
@@ -76,6 +95,7 @@ bool MixerMusic::SetClip(int source, const std::string& resourcePath) {
   s.told = false;
   s.paused = false;
   s.tune.reset();
+  s.path = resourcePath;
   const std::string key = AudioContent::MusicPath(resourcePath);
   std::shared_ptr<MusicTune> tune = tunes_[key].lock();
   if (!tune) {

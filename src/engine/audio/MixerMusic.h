@@ -19,20 +19,22 @@ namespace engine {
 // channel loops a short silence that an effect overwrites with the tune, made a block at a
 // time as the mixer asks for it. Each tune is first played through once on a background
 // thread to find its loudest sample, from the frame after the one that asked for it; its
-// sources stay quiet until then. On a silent mixer nothing is made: the sources keep time.
+// sources stay quiet until then. Until the device is attached, and for good on a silent mixer,
+// nothing is made: the sources keep time.
 class MixerMusic {
  public:
   struct Channels {
     std::function<int()> acquire;  // -1 when there is none
     std::function<void(int)> release;
   };
-  // `device` must be 16-bit stereo when `audible`.
-  MixerMusic(const AudioContent& content, const DeviceFormat& device, bool audible, Channels channels,
-             AudioLogFn log);
+  MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log);
   ~MixerMusic();  // while the mixer is still open: every channel stops and the scanner is joined
   MixerMusic(const MixerMusic&) = delete;
   MixerMusic& operator=(const MixerMusic&) = delete;
 
+  // Once the mixer is open. `device` must be 16-bit stereo when `audible`. A source already
+  // playing starts its tune from the top.
+  void Attach(const DeviceFormat& device, bool audible);
   bool Audible() const { return audible_; }
   int TunesMeasured() const { return scanner_.Added(); }  // handed to the background thread
 
@@ -53,6 +55,7 @@ class MixerMusic {
  private:
   struct Source {
     int channel = -1;
+    std::string path;  // of the tune, laid out again if the device's rate is not the one guessed
     std::shared_ptr<MusicTune> tune;
     std::unique_ptr<MusicPlayer> player;  // what the channel plays, while it plays
     bool looping = true;
@@ -69,7 +72,7 @@ class MixerMusic {
 
   const AudioContent& content_;
   DeviceFormat device_;
-  bool audible_;
+  bool audible_ = false;
   Channels channels_;
   AudioLogFn log_;
   bool paused_ = false;

@@ -24,56 +24,106 @@ bool OpenMixer() {
   return Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
 }
+
+DeviceFormat MixerFormat() {
+  int rate = kSynthRate, channels = 2;
+  Uint16 format = AUDIO_S16SYS;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return {};
+  return {rate, format, channels};
+}
 }  // namespace
 
 SdlMixerAudio::SdlMixerAudio(std::string contentDir, AudioLogFn log)
     : content_(std::move(contentDir)), log_(std::move(log)) {
-  Open();
+  MixerMusic::Channels channels{[this] { return AcquireChannel(); }, [this](int ch) { ReleaseChannel(ch); }};
+  music_ = std::make_unique<MixerMusic>(content_, std::move(channels), log_);
+  worker_ = std::make_unique<AudioWorker>([this] { return OpenDevice(); });
 }
 
-void SdlMixerAudio::Open() {
-  ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  open_ = ownsSubsystem_ && OpenMixer();
-  if (!open_) {
-    const std::string why = SDL_GetError();
-    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    ownsSubsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open_ = ownsSubsystem_ && OpenMixer();
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    silent_ = true;
-    Log("audio: no sound device (" + why + "), running silent" + (open_ ? "" : " without a mixer"));
+int SdlMixerAudio::OpenDevice() {
+  Opened& o = opened_;
+  o.subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  o.open = o.subsystem && OpenMixer();
+  if (!o.open) o.why = SDL_GetError();
+  if (!o.open && o.subsystem) {
+    // The silent driver, chosen by name while SDL's audio stays counted as started: a hint set
+    // here would race the game's thread. Stopping the driver that failed waits for its device
+    // watcher, a good part of a tenth of a second, which the first frames must not wait for.
+    SDL_AudioQuit();
+    o.open = SDL_AudioInit("dummy") == 0 && OpenMixer();
   }
-  if (open_) {
-    const char* driver = SDL_GetCurrentAudioDriver();
-    if (driver && std::string(driver) == "dummy") silent_ = true;
-    int rate = kSynthRate, channels = 2;
-    Uint16 format = AUDIO_S16SYS;
-    if (Mix_QuerySpec(&rate, &format, &channels)) device_ = {rate, format, channels};
-    channelUsed_.assign(static_cast<size_t>(std::max(Mix_AllocateChannels(-1), 0)), false);
-  }
-  bool audible = open_ && !silent_;
+  if (o.open) o.format = MixerFormat();
+  return o.format.rate;
+}
+
+void SdlMixerAudio::OpenSilentDriver() {
+  // SDL's audio did not start at all (a driver asked for by name that is not there): on the
+  // game's thread, since the hint it sets must not race SDL's readers of hints
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  opened_.subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  opened_.open = opened_.subsystem && OpenMixer();
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (opened_.open) opened_.format = MixerFormat();
+}
+
+void SdlMixerAudio::AwaitDevice() {
+  if (!attached_) Attach();
+}
+
+void SdlMixerAudio::Attach() {
+  worker_->WaitForDevice();
+  attached_ = true;
+  if (!opened_.subsystem) OpenSilentDriver();
+  open_ = opened_.open;
+  if (!opened_.why.empty())
+    Log("audio: no sound device (" + opened_.why + "), running silent" + (open_ ? "" : " without a mixer"));
+  const char* driver = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
+  silent_ = !opened_.why.empty() || (driver && std::string(driver) == "dummy");
+  device_ = opened_.format;
+  if (!open_) return;
+  channelUsed_.assign(static_cast<size_t>(std::max(Mix_AllocateChannels(-1), 0)), false);
+  bool audible = !silent_;
   if (audible && (device_.format != AUDIO_S16SYS || device_.channels != 2)) {
     Log("audio: the mixer is not 16-bit stereo, music stays silent");
     audible = false;
   }
-  if (open_ && device_.format == AUDIO_S16SYS && device_.channels == 2) {
+  if (device_.format == AUDIO_S16SYS && device_.channels == 2) {
     master_ = std::make_unique<MasterLimiter>(device_.rate);
     Mix_SetPostMix(MasterStage, master_.get());
   }
-  MixerMusic::Channels channels{[this] { return AcquireChannel(); }, [this](int ch) { ReleaseChannel(ch); }};
-  music_ = std::make_unique<MixerMusic>(content_, device_, audible, std::move(channels), log_);
+  for (auto& [pool, streams] : pools_)
+    for (Stream& stream : streams) stream.channel = AcquireChannel();
+  music_->Attach(device_, audible);
+  if (paused_) Mix_Pause(-1);
+}
+
+bool SdlMixerAudio::IsOpen() {
+  AwaitDevice();
+  return open_;
+}
+
+bool SdlMixerAudio::IsSilent() {
+  AwaitDevice();
+  return silent_;
+}
+
+int SdlMixerAudio::SampleRate() {
+  AwaitDevice();
+  return device_.rate;
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+  AwaitDevice();  // a device still being opened is closed below like any other
+  worker_.reset();
   if (open_) Mix_HaltChannel(-1);
   if (master_) Mix_SetPostMix(nullptr, nullptr);  // it waits for a block being mixed
   // every chunk must be freed, and the music's thread stopped, while the mixer is still open
   music_.reset();
   pools_.clear();
   sounds_.clear();
+  soundCache_.clear();
   if (open_) Mix_CloseAudio();
-  if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (opened_.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlMixerAudio::Log(const std::string& line) const {
@@ -119,16 +169,19 @@ int SdlMixerAudio::LoadSound(int pool, const std::string& fileName) {
   const std::string key = AudioContent::SoundPath(fileName);
   std::shared_ptr<SynthSound> sound = soundCache_[key].lock();
   if (!sound) {
+    // the definition is read now, so a bad file is reported at once; the worker makes the sound
     std::string error;
-    std::optional<Pcm> pcm = content_.RenderSoundFile(fileName, device_.rate, error);
-    if (!pcm) {
+    std::optional<SoundDef> def = content_.ReadSound(fileName, error);
+    if (!def) {
       Log("audio: " + error);
       soundCache_.erase(key);
       return 0;
     }
     sound = std::make_shared<SynthSound>();
-    sound->pcm = std::move(*pcm);
-    if (open_) sound->clip = std::make_unique<MixerClip>(sound->pcm, device_);
+    sound->made = std::make_shared<AudioWorker::Sound>();
+    sound->made->def = std::move(*def);
+    sound->made->name = key;
+    worker_->Add(sound->made);
     soundCache_[key] = sound;
     ++synthesised_;
   }
@@ -137,11 +190,25 @@ int SdlMixerAudio::LoadSound(int pool, const std::string& fileName) {
   return id;
 }
 
+bool SdlMixerAudio::MakeClip(SynthSound& sound) {
+  if (sound.clip) return true;
+  if (!sound.made) return false;
+  worker_->Finish(*sound.made);
+  if (!sound.made->pcm) {
+    Log("audio: " + sound.made->error);
+    sound.made.reset();
+    return false;
+  }
+  sound.clip = std::make_unique<MixerClip>(*sound.made->pcm, device_);
+  return true;
+}
+
 MixerClip* SdlMixerAudio::ClipAtRate(SynthSound& sound, float rate) {
+  if (!MakeClip(sound)) return nullptr;
   const long key = std::lround(std::clamp(static_cast<double>(rate), 0.5, 2.0) * 1000.0);
   if (key == 1000) return sound.clip.get();
   std::unique_ptr<MixerClip>& clip = sound.byRate[key];
-  if (!clip) clip = std::make_unique<MixerClip>(ResamplePcm(sound.pcm, key / 1000.0), device_);
+  if (!clip) clip = std::make_unique<MixerClip>(ResamplePcm(*sound.made->pcm, key / 1000.0), device_);
   return clip.get();
 }
 
@@ -158,7 +225,9 @@ SdlMixerAudio::Stream* SdlMixerAudio::PickStream(std::vector<Stream>& streams, i
 }
 
 int SdlMixerAudio::PlaySound(int soundId, float left, float right, int priority, int loop, float rate) {
-  if (!open_ || paused_ || !std::isfinite(left) || !std::isfinite(right) || !std::isfinite(rate)) return 0;
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(rate)) return 0;
+  AwaitDevice();
+  if (!open_ || paused_) return 0;
   const SoundRegistry::SoundEntry* entry = registry_.Sound(soundId);
   auto found = sounds_.find(soundId);
   if (!entry || found == sounds_.end()) return 0;
@@ -231,7 +300,10 @@ void SdlMixerAudio::SetMusicVolume(int source, float volume) { music_->SetVolume
 void SdlMixerAudio::SetMusicLooping(int source, bool loop) { music_->SetLooping(source, loop); }
 bool SdlMixerAudio::IsMusicPlaying(int source) const { return music_->IsPlaying(source); }
 void SdlMixerAudio::DestroyMusicSource(int source) { music_->Remove(source); }
-void SdlMixerAudio::BeginFrame() { music_->BeginFrame(); }
+void SdlMixerAudio::BeginFrame() {
+  if (!attached_ && worker_->DeviceReady()) Attach();
+  music_->BeginFrame();
+}
 
 void SdlMixerAudio::SetPaused(bool paused) {
   music_->SetPaused(paused);

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioContent.h"
+#include "engine/audio/AudioWorker.h"
 #include "engine/audio/MasterLimiter.h"
 #include "engine/audio/MixerClip.h"
 #include "engine/audio/MixerMusic.h"
@@ -14,11 +15,13 @@
 
 namespace engine {
 
-// Plays through SDL_mixer. Sounds are synthesised when loaded and cached by
-// name; each pool owns a group of mixer channels and each music source one
-// channel of its own, on which its tune is made as it plays (see MixerMusic).
-// The whole mix, tunes and sounds, ends in a limiter that keeps it under full scale.
-// With no sound device it falls back to the silent driver so the game runs on.
+// Plays through SDL_mixer. The device is opened, and the sounds are synthesised, on a worker
+// (see AudioWorker); sounds are cached by name. Until the device is open, which a later
+// BeginFrame notices, pools have no channels and music sources keep time silently; the first
+// sound played waits for it. Each pool owns a group of mixer channels and each music source one
+// channel of its own, on which its tune is made as it plays (see MixerMusic). The whole mix,
+// tunes and sounds, ends in a limiter that keeps it under full scale. With no sound device it
+// falls back to the silent driver so the game runs on.
 class SdlMixerAudio : public AudioBackend {
  public:
   SdlMixerAudio(std::string contentDir, AudioLogFn log);
@@ -26,9 +29,11 @@ class SdlMixerAudio : public AudioBackend {
   SdlMixerAudio(const SdlMixerAudio&) = delete;
   SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-  bool IsOpen() const { return open_; }      // a mixer (maybe the silent one) runs
-  bool IsSilent() const { return silent_; }  // nothing reaches a speaker
-  int SampleRate() const { return device_.rate; }
+  // These three wait for the device.
+  bool IsOpen();    // a mixer (maybe the silent one) runs
+  bool IsSilent();  // nothing reaches a speaker
+  int SampleRate();
+  bool Attached() const { return attached_; }  // the device is open and in use
   int SoundsSynthesised() const { return synthesised_; }
   int TunesMeasured() const { return music_ ? music_->TunesMeasured() : 0; }
   int ActiveStreams(int pool) const;  // streams of the pool playing right now
@@ -52,7 +57,7 @@ class SdlMixerAudio : public AudioBackend {
 
  private:
   struct SynthSound {
-    Pcm pcm;
+    std::shared_ptr<AudioWorker::Sound> made;  // null once making it failed
     std::unique_ptr<MixerClip> clip;
     std::map<long, std::unique_ptr<MixerClip>> byRate;  // resampled copies, rate in 1/1000
   };
@@ -64,7 +69,18 @@ class SdlMixerAudio : public AudioBackend {
     uint64_t serial = 0;
   };
 
-  void Open();
+  // Where the worker leaves the device it opened.
+  struct Opened {
+    bool subsystem = false;  // SDL's audio part was started for us
+    bool open = false;
+    std::string why;  // why there is no real device
+    DeviceFormat format;
+  };
+  int OpenDevice();  // on the worker
+  void OpenSilentDriver();
+  void AwaitDevice();
+  void Attach();
+  bool MakeClip(SynthSound& sound);
   int AcquireChannel();
   void ReleaseChannel(int channel);
   MixerClip* ClipAtRate(SynthSound& sound, float rate);
@@ -74,7 +90,8 @@ class SdlMixerAudio : public AudioBackend {
   AudioContent content_;
   AudioLogFn log_;
   SoundRegistry registry_;
-  bool ownsSubsystem_ = false;
+  Opened opened_;
+  bool attached_ = false;
   bool open_ = false;
   bool silent_ = false;
   bool paused_ = false;
@@ -87,6 +104,7 @@ class SdlMixerAudio : public AudioBackend {
   std::map<int, std::vector<Stream>> pools_;
   std::unique_ptr<MixerMusic> music_;
   std::unique_ptr<MasterLimiter> master_;  // on a 16-bit stereo mixer
+  std::unique_ptr<AudioWorker> worker_;    // last: its thread writes opened_
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/input/SdlInputSource.h"
 
+#include <SDL_render.h>
 #include <SDL_touch.h>
 
 #include <algorithm>
@@ -29,16 +30,28 @@ bool IsPadControl(const std::string& control) { return control.rfind("pad", 0) =
 }  // namespace
 
 SdlInputSource::SdlInputSource(InputBindings bindings, int windowWidth, int windowHeight)
-    : bindings_(std::move(bindings)), width_(windowWidth), height_(windowHeight),
-      padSlots_(InputBindings::kPadSlots, -1) {}
+    : bindings_(std::move(bindings)), scale_(windowWidth, windowHeight, windowWidth, windowHeight),
+      slots_(InputBindings::kPadSlots) {}
 
 SdlInputSource::~SdlInputSource() {
-  for (auto& [id, pad] : openPads_) SDL_GameControllerClose(pad);
+  for (auto& [id, open] : openPads_) SDL_GameControllerClose(open.pad);
 }
 
-void SdlInputSource::SetWindowSize(int width, int height) {
-  width_ = width;
-  height_ = height;
+void SdlInputSource::SetWindowSize(int width, int height) { scale_ = PointerScale(width, height, width, height); }
+
+void SdlInputSource::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+  scale_ = PointerScale(windowWidth, windowHeight, pixelWidth, pixelHeight);
+}
+
+void SdlInputSource::FollowWindow(SDL_Window* window) { Measure(window); }
+
+void SdlInputSource::Measure(SDL_Window* window) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &pw, &ph) != 0)
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+  if (w > 0 && h > 0 && pw > 0 && ph > 0) SetSizes(w, h, pw, ph);
 }
 
 void SdlInputSource::Feed(long /*frame*/, InputState& state) {
@@ -72,8 +85,16 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, InputState& state) {
     case SDL_CONTROLLERDEVICEADDED:
       AddPad(event.cdevice.which);
       break;
+    case SDL_JOYDEVICEADDED:
+      // a joystick that only became a pad through a layout added after SDL started
+      // never gets the pad's own event
+      if (SDL_IsGameController(event.jdevice.which)) AddPad(event.jdevice.which);
+      break;
     case SDL_CONTROLLERDEVICEREMOVED:
       RemovePad(event.cdevice.which, state);
+      break;
+    case SDL_JOYDEVICEREMOVED:
+      RemovePad(event.jdevice.which, state);
       break;
     case SDL_WINDOWEVENT:
       HandleWindow(event, state);
@@ -90,16 +111,12 @@ void SdlInputSource::HandleEvent(const SDL_Event& event, InputState& state) {
   }
 }
 
-bool SdlInputSource::Inside(float x, float y) const {
-  return x >= 0.0f && y >= 0.0f && x < static_cast<float>(width_) && y < static_cast<float>(height_);
-}
-
 void SdlInputSource::HandleMouse(const SDL_Event& event, InputState& state) {
   if (event.type == SDL_MOUSEMOTION) {
     if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;  // fingers report themselves
-    const float x = static_cast<float>(event.motion.x);
-    const float y = static_cast<float>(event.motion.y);
-    if (Inside(x, y)) {
+    const float x = scale_.X(static_cast<float>(event.motion.x));
+    const float y = scale_.Y(static_cast<float>(event.motion.y));
+    if (scale_.Inside(x, y)) {
       state.Apply(InputEvent::TouchMove(kMouseTouchId, x, y));
     } else {
       mouseDown_ = false;
@@ -109,15 +126,16 @@ void SdlInputSource::HandleMouse(const SDL_Event& event, InputState& state) {
   }
   const SDL_MouseButtonEvent& b = event.button;
   if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;
-  const float x = static_cast<float>(b.x);
-  const float y = static_cast<float>(b.y);
+  const float x = scale_.X(static_cast<float>(b.x));
+  const float y = scale_.Y(static_cast<float>(b.y));
   if (event.type == SDL_MOUSEBUTTONDOWN) {
-    if (mouseDown_ || !Inside(x, y)) return;
+    if (mouseDown_ || !scale_.Inside(x, y)) return;
     mouseDown_ = true;
     state.Apply(InputEvent::TouchDown(kMouseTouchId, x, y));
   } else if (mouseDown_) {
     mouseDown_ = false;
-    state.Apply(Inside(x, y) ? InputEvent::TouchUp(kMouseTouchId, x, y) : InputEvent::TouchCancel(kMouseTouchId));
+    state.Apply(scale_.Inside(x, y) ? InputEvent::TouchUp(kMouseTouchId, x, y)
+                                    : InputEvent::TouchCancel(kMouseTouchId));
   }
 }
 
@@ -125,8 +143,8 @@ void SdlInputSource::HandleFinger(const SDL_Event& event, InputState& state) {
   const SDL_TouchFingerEvent& f = event.tfinger;
   if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse reports itself
   const FingerKey key{f.touchId, f.fingerId};
-  const float x = f.x * static_cast<float>(width_);
-  const float y = f.y * static_cast<float>(height_);
+  const float x = scale_.FingerX(f.x);
+  const float y = scale_.FingerY(f.y);
   const bool inside = f.x >= 0.0f && f.x <= 1.0f && f.y >= 0.0f && f.y <= 1.0f;
   auto it = fingers_.find(key);
 
@@ -152,8 +170,19 @@ void SdlInputSource::HandleFinger(const SDL_Event& event, InputState& state) {
   }
 }
 
+bool SdlInputSource::IsFullscreenKey(const SDL_Keysym& key) const {
+  if (key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) return (key.mod & KMOD_ALT) != 0;
+  return key.scancode == SDL_SCANCODE_F11 && bindings_.NamesForKey(SDL_SCANCODE_F11).empty();
+}
+
 void SdlInputSource::HandleKey(const SDL_Event& event, InputState& state) {
   if (event.key.repeat != 0) return;
+  // Only the press is taken: its release then lets go of nothing, and an Enter held
+  // before Alt still comes up.
+  if (event.type == SDL_KEYDOWN && fullscreenKey_ && IsFullscreenKey(event.key.keysym)) {
+    fullscreenKey_();
+    return;
+  }
   const SDL_Scancode code = event.key.keysym.scancode;
   const std::string control = "key:" + std::to_string(static_cast<int>(code));
   for (const std::string& name : bindings_.NamesForKey(code)) {
@@ -166,14 +195,13 @@ void SdlInputSource::HandleKey(const SDL_Event& event, InputState& state) {
 }
 
 int SdlInputSource::SlotOf(SDL_JoystickID instance) {
-  if (instance < 0) return -1;  // -1 marks a free slot
-  auto it = std::find(padSlots_.begin(), padSlots_.end(), instance);
-  if (it != padSlots_.end()) return static_cast<int>(it - padSlots_.begin());
-  // A pad we never saw arrive takes the first free slot.
-  it = std::find(padSlots_.begin(), padSlots_.end(), -1);
-  if (it == padSlots_.end()) return -1;
-  *it = instance;
-  return static_cast<int>(it - padSlots_.begin());
+  if (const int slot = slots_.SlotOf(instance); slot >= 0) return slot;
+  // A pad left waiting while both sides were taken, or one we never saw arrive, takes
+  // a slot that has come free.
+  auto open = openPads_.find(instance);
+  const int slot = slots_.Arrive(instance, open == openPads_.end() ? std::string() : open->second.identity);
+  if (slot >= 0 && open != openPads_.end()) SDL_GameControllerSetPlayerIndex(open->second.pad, slot);
+  return slot;
 }
 
 void SdlInputSource::HandlePadButton(const SDL_Event& event, InputState& state) {
@@ -209,25 +237,25 @@ void SdlInputSource::HandlePadAxis(const SDL_Event& event, InputState& state) {
 }
 
 void SdlInputSource::AddPad(int deviceIndex) {
+  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  if (instance < 0 || openPads_.count(instance) != 0) return;  // SDL counts each open
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (pad == nullptr) return;  // not a usable pad: its events are still taken by slot
-  const SDL_JoystickID instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-  if (openPads_.count(instance) != 0) {
-    SDL_GameControllerClose(pad);  // already open: SDL counts each open
-    return;
-  }
-  openPads_[instance] = pad;
-  SlotOf(instance);
+  // the model and, where the pad reports one, its serial tell this pad from the next
+  char guid[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(deviceIndex), guid, sizeof guid);
+  std::string identity = guid;
+  if (const char* serial = SDL_GameControllerGetSerial(pad)) identity += std::string("/") + serial;
+  openPads_[instance] = {pad, identity};
+  // the player index lights the pad's own player lamp and steers the rumble to it
+  SDL_GameControllerSetPlayerIndex(pad, slots_.Arrive(instance, identity));
 }
 
 void SdlInputSource::RemovePad(SDL_JoystickID instance, InputState& state) {
-  auto slot = std::find(padSlots_.begin(), padSlots_.end(), instance);
-  if (slot != padSlots_.end()) {
-    ReleaseControlsWithPrefix("pad" + std::to_string(slot - padSlots_.begin()) + ":", state);
-    *slot = -1;
-  }
+  if (const int slot = slots_.Leave(instance); slot >= 0)
+    ReleaseControlsWithPrefix("pad" + std::to_string(slot) + ":", state);
   if (auto open = openPads_.find(instance); open != openPads_.end()) {
-    SDL_GameControllerClose(open->second);
+    SDL_GameControllerClose(open->second.pad);
     openPads_.erase(open);
   }
 }
@@ -244,8 +272,16 @@ void SdlInputSource::HandleWindow(const SDL_Event& event, InputState& state) {
       }
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      SetWindowSize(event.window.data1, event.window.data2);
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+      // a window moved to a screen of another density keeps its size but not its pixels
+      SDL_Window* window = SDL_GetWindowFromID(event.window.windowID);
+      if (window != nullptr) {
+        Measure(window);
+      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        scale_ = scale_.Resized(event.window.data1, event.window.data2);
+      }
       break;
+    }
     default:
       break;
   }

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputSource.h"
+#include "engine/input/PadSlots.h"
+#include "engine/input/PointerScale.h"
 
 namespace engine {
 
@@ -20,16 +23,26 @@ namespace engine {
 //
 // The mouse is touch 0; fingers get ids from 1 up. A touch that leaves the
 // window is canceled. A button stays held while any key or pad control bound
-// to it is held.
+// to it is held. Pads plugged in while the game runs join at once (see PadSlots for
+// which player each drives); an unplugged pad lets go of everything it held.
 class SdlInputSource : public InputSource {
  public:
-  // The window size in pixels maps finger coordinates (0..1) to pixels.
+  // Touches are placed in a picture of this many pixels, one per window point until
+  // FollowWindow or SetSizes says otherwise.
   SdlInputSource(InputBindings bindings, int windowWidth, int windowHeight);
   ~SdlInputSource() override;
   SdlInputSource(const SdlInputSource&) = delete;
   SdlInputSource& operator=(const SdlInputSource&) = delete;
 
-  void SetWindowSize(int width, int height);
+  void SetWindowSize(int width, int height);  // one pixel per window point
+  // The window's size in its own coordinates and in the pixels it is drawn in.
+  void SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+  // Measures the window (and the renderer drawing into it) now and whenever it changes
+  // size or screen.
+  void FollowWindow(SDL_Window* window);
+  // Alt+Enter, and F11 while no binding uses it, call `toggle` on every screen instead of
+  // reaching the game: with Alt held, Enter presses nothing of the game's.
+  void OnFullscreenKey(std::function<void()> toggle) { fullscreenKey_ = std::move(toggle); }
 
   // For an app that polls SDL itself: hand each event here between
   // state.StartFrame() and the frame's reading.
@@ -59,17 +72,22 @@ class SdlInputSource : public InputSource {
   void Release(const std::string& name, const std::string& control, InputState& state);
   void ReleaseControlsWithPrefix(const std::string& prefix, InputState& state);
 
-  bool Inside(float x, float y) const;
+  void Measure(SDL_Window* window);
+  bool IsFullscreenKey(const SDL_Keysym& key) const;
 
   InputBindings bindings_;
-  int width_;
-  int height_;
+  PointerScale scale_;
+  std::function<void()> fullscreenKey_;
   bool mouseDown_ = false;
   std::map<FingerKey, int> fingers_;
   int nextFingerId_ = 1;
   std::map<std::string, std::set<std::string>> heldBy_;
-  std::vector<SDL_JoystickID> padSlots_;  // instance id per slot, -1 when free
-  std::map<SDL_JoystickID, SDL_GameController*> openPads_;
+  struct OpenPad {
+    SDL_GameController* pad = nullptr;
+    std::string identity;
+  };
+  PadSlots slots_;
+  std::map<SDL_JoystickID, OpenPad> openPads_;
 };
 
 }  // namespace engine

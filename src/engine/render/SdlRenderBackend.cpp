@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/PngFile.h"
+#include "engine/render/WindowIcon.h"
 
 namespace engine {
 
@@ -39,9 +40,13 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(const Options& o, std
   } else {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display (SDL video did not start)");
     b->videoInit_ = true;
+    const Uint32 shown = o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | shown);
     if (!b->window_) return fail("no display (cannot open a window)");
+    b->windowedWidth_ = w;
+    b->windowedHeight_ = h;
+    SetWindowIcon(b->window_, o.icon);
     // Presents wait for the display's refresh where the driver allows it, so a picture never
     // tears; where it refuses, the next choice goes on without (the game keeps its own time).
     const Uint32 vsync = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -377,6 +382,45 @@ bool SdlRenderBackend::SavePNG(const std::string& path) {
             WritePngFile(s, path);
   SDL_FreeSurface(s);
   return ok;
+}
+
+void SdlRenderBackend::Place(const WindowShape& shape) {
+  if (!window_) return;
+  SetFullscreen(false);
+  SDL_SetWindowSize(window_, std::max(1, shape.width), std::max(1, shape.height));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  SetFullscreen(shape.fullscreen);
+  SDL_ShowWindow(window_);
+  UpdateSize();
+}
+
+WindowShape SdlRenderBackend::Shape() const {
+  if (!window_) return {width_, height_, false};
+  WindowShape shape{windowedWidth_, windowedHeight_, Fullscreen()};
+  // a window the player resized reports its new size until it goes full screen
+  if (!shape.fullscreen) SDL_GetWindowSize(window_, &shape.width, &shape.height);
+  return shape;
+}
+
+bool SdlRenderBackend::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlRenderBackend::SetFullscreen(bool on) {
+  if (!window_ || on == Fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlRenderBackend::UsableScreen(int* width, int* height) const {
+  *width = *height = 0;
+  SDL_Rect r;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &r) == 0) {
+    *width = r.w;
+    *height = r.h;
+  }
 }
 
 float SdlRenderBackend::PixelsPerPoint() const {

@@ -9,6 +9,7 @@
 #include <SDL_rect.h>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/WindowShape.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,10 +26,14 @@ class SdlRenderBackend : public RenderBackend {
     bool headless = false;
     int width = 540, height = 960;
     std::string title;  // the window's
+    Image icon;         // the window's picture on the desktop; empty: the system's own
     // Window mode: copy each frame before it is shown, so SavePNG has it (costs a read back).
     bool keepLastFrame = false;
     // Window mode: present in step with the display's refresh where the driver allows it.
     bool vsync = true;
+    // Window mode: the window stays out of sight until Place() shapes it, so a remembered
+    // size or full screen never shows as a jump from the first size.
+    bool hidden = false;
   };
   // Null with *error set when there is no display or SDL cannot draw.
   static std::unique_ptr<SdlRenderBackend> Create(const Options& options, std::string* error);
@@ -45,6 +50,15 @@ class SdlRenderBackend : public RenderBackend {
   bool SavePNG(const std::string& path) override;
 
   SDL_Window* Window() const { return window_; }
+  // Window mode: sizes, centres and shows the window.
+  void Place(const WindowShape& shape);
+  WindowShape Shape() const;
+  // Full screen on the desktop's own resolution: no mode switch, so it comes and goes
+  // at once and the other screens keep their pictures.
+  void SetFullscreen(bool on);
+  bool Fullscreen() const;
+  // The room the window's screen leaves for windows, in window coordinates; 0 x 0 when unknown.
+  void UsableScreen(int* width, int* height) const;
   bool Headless() const { return surface_ != nullptr; }
   // Presents wait for the display's refresh: a window whose driver has one and allows it
   // (SDL_RENDER_VSYNC=0 in the environment turns it off).
@@ -79,6 +93,7 @@ class SdlRenderBackend : public RenderBackend {
   bool software_ = false;  // rectangles are blitted instead of filled as triangles
   bool vsync_ = false;
   int width_ = 0, height_ = 0;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size a full-screen window returns to
   std::vector<SDL_Texture*> textures_;
   std::vector<bool> opaque_;  // by texture: every pixel fully opaque
   std::vector<char> scratch_;  // SDL vertices of one call

@@ -72,8 +72,6 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config,
   e->launch_ = config.options;
   p.device = config.makeDevice ? config.makeDevice() : nullptr;
   if (!p.device) p.device = std::make_unique<HeadlessDevice>(VersionString(), log);
-  p.audio = config.makeAudio ? config.makeAudio(config.contentDir) : nullptr;
-  if (!p.audio) p.audio = std::make_unique<NullAudio>(config.contentDir, log);
 
   std::unique_ptr<RenderBackend> backend;
   if (config.makeRenderBackend) {
@@ -82,6 +80,9 @@ std::unique_ptr<Engine> Engine::Create(const EngineConfig& config,
   } else {
     backend = std::make_unique<NullRenderBackend>(config.width, config.height);
   }
+  // after the window, whose start must not race the sound device's opening on its worker
+  p.audio = config.makeAudio ? config.makeAudio(config.contentDir) : nullptr;
+  if (!p.audio) p.audio = std::make_unique<NullAudio>(config.contentDir, log);
   p.render = RenderSystem::Load(config.contentDir, std::move(backend), log, config.picturesDir);
   p.animations = std::make_unique<AnimationLibrary>([r = p.render.get()](const std::string& n) { return r->Sprites().Id(n); });
   p.animations->LoadDirectory(config.contentDir);
