@@ -236,15 +236,16 @@ function rendererRss(root) {
   }
   return total;
 }
-const gameFrames = (page) => page.eval('Module.ddLoops || 0');
+// Frames the browser has drawn; at least as many game frames have run (one to four each).
+const browserFrames = (page) => page.eval('Module.ddLoops || 0');
 
 // A page run from `scene` that records what it receives while `act` plays with it; it must
 // end in `expected`, and the recording played by the native program must end in the same game.
 // The native runs share a settings folder, as the page's runs share the browser's store.
 async function recordedRun(page, base, scene, extra, act, expected, kind) {
-  const args = ['--window', '540x960', '--seed', '7', '--scene', scene, ...extra, '--frames', '600', '--stats'];
+  const args = ['--window', '540x960', '--seed', '7', '--scene', scene, ...extra, '--frames', '1200', '--stats'];
   await load(page, base, [...args, '--record', '/record.txt']);
-  await until('the first frame', async () => (await gameFrames(page)) > 0, 120);
+  await until('the first frame', async () => (await browserFrames(page)) > 0, 120);
   await act();
   const webLine = await statsLine(page, `the end of the run from ${scene}`);
   const record = await page.eval('Module.FS.readFile("/record.txt", { encoding: "utf8" })');
@@ -279,7 +280,7 @@ async function main() {
   await recordedRun(page, base, 'TitleScene', ['--set', 'webCheck=41'], async () => {
     perf.firstVisitMs = await page.eval('Module.ddFirstFrameMs');
     say(`page loaded, first frame after ${Math.round(perf.firstVisitMs)} ms (first visit; ${Date.now() - t0} ms here)`);
-    await until('the title to settle', async () => (await gameFrames(page)) > 200, 120);
+    await until('the title to settle', async () => (await browserFrames(page)) > 150, 120);
     // a blank or one-colour page packs into a few kilobytes; the title's pictures do not
     const bytes = await screenshot(page, path.join(work, 'first-frame.png'));
     if (!(bytes > 20000)) fail(`the first frames look blank (a ${bytes}-byte screenshot)`);
@@ -289,7 +290,7 @@ async function main() {
 
   // 2. the back key in that menu goes back to the title
   await recordedRun(page, base, 'DuelMenu', [], async () => {
-    await until('the menu to settle', async () => (await gameFrames(page)) > 200, 120);
+    await until('the menu to settle', async () => (await browserFrames(page)) > 150, 120);
     await key(page, 'Escape', 'Escape', 27);
   }, 'TitleScene', 'back');
 
@@ -304,7 +305,7 @@ async function main() {
   if (got[0] !== '41') fail(`the setting was not kept across page loads: ${got[0]}`);
   say('a setting written in one page load is read in the next');
   await load(page, base, [...window, '--frames', '60']);
-  await until('the first frame of a later visit', async () => (await gameFrames(page)) > 0, 120);
+  await until('the first frame of a later visit', async () => (await browserFrames(page)) > 0, 120);
   perf.laterVisitMs = await page.eval('Module.ddFirstFrameMs');
   // the files of a later visit come from the offline copy, not the server
   const fromCopy = await page.eval(`(() => {
@@ -322,7 +323,7 @@ async function main() {
     '--frames', '2400', '--stats', '--input'];
   // both start from empty settings: the page's own store holds what the runs before left
   await load(page, base, ['--data-dir', '/match-data', ...match, '/match.script'], `Module.FS.writeFile('/match.script', ${JSON.stringify(script)});`);
-  await until('the match to start', async () => (await gameFrames(page)) > 0, 120);
+  await until('the match to start', async () => (await browserFrames(page)) > 0, 120);
   const matchStart = await page.eval('Module.ddFirstFrameMs');
   const web = await statsLine(page, 'the scripted match', 300);
   const matchEnd = await page.eval('Module.ddLastFrameMs');
