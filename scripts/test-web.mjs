@@ -242,7 +242,7 @@ const browserFrames = (page) => page.eval('Module.ddLoops || 0');
 // A page run from `scene` that records what it receives while `act` plays with it; it must
 // end in `expected`, and the recording played by the native program must end in the same game.
 // The native runs share a settings folder, as the page's runs share the browser's store.
-async function recordedRun(page, base, scene, extra, act, expected, kind) {
+async function recordedRun(page, base, scene, extra, act, expected, kind, how = kind) {
   const args = ['--window', '540x960', '--seed', '7', '--scene', scene, ...extra, '--frames', '1200', '--stats'];
   await load(page, base, [...args, '--record', '/record.txt']);
   await until('the first frame', async () => (await browserFrames(page)) > 0, 120);
@@ -257,7 +257,7 @@ async function recordedRun(page, base, scene, extra, act, expected, kind) {
   if (gamePart(replayed) !== gamePart(webLine)) {
     fail(`the native replay from ${scene} differs:\n web:    ${gamePart(webLine)}\n native: ${gamePart(replayed)}`);
   }
-  say(`the ${kind} took the game from ${scene} to ${expected}, as the native replay does`);
+  say(`the ${how} took the game from ${scene} to ${expected}, as the native replay does`);
   return webLine;
 }
 
@@ -292,7 +292,12 @@ async function main() {
   await recordedRun(page, base, 'DuelMenu', [], async () => {
     await until('the menu to settle', async () => (await browserFrames(page)) > 150, 120);
     await key(page, 'Escape', 'Escape', 27);
-  }, 'TitleScene', 'back');
+  }, 'TitleScene', 'back', 'Escape key');
+  // and so does the browser's own back button (a phone's), which the page turns into that key
+  await recordedRun(page, base, 'DuelMenu', [], async () => {
+    await until('the menu to settle', async () => (await browserFrames(page)) > 150, 120);
+    await page.eval('history.back()');
+  }, 'TitleScene', 'back', "browser's back button");
 
   // 3. the setting written in that load is read in the next (a later visit, from the offline copy)
   await until('the settings to reach IndexedDB', () => page.eval('(Module.ddSaves || 0) > 0 && !Module.ddSaving'), 60);
