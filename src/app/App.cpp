@@ -1,104 +1,33 @@
 #include "app/App.h"
 
-#include <SDL.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <sstream>
-#include <thread>
 
-#include "app/FramePacer.h"
-#include "app/RunStats.h"
-#include "app/StopSignal.h"
-#include "engine/core/ContentError.h"
-#include "engine/core/Scene.h"
-#include "engine/device/Device.h"
-#include "engine/input/ControllerDatabase.h"
-#include "engine/input/InputBindings.h"
-#include "engine/input/InputRecorder.h"
-#include "engine/input/InputState.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/input/SdlInputSource.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderBackend.h"
-#include "engine/render/WindowIcon.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/SdlMixerAudio.h"
-#include "engine/runtime/ContentPaths.h"
-#include "engine/runtime/Engine.h"
+#include "app/AppSession.h"
 #include "engine/runtime/Version.h"
-#include "engine/runtime/WindowMemory.h"
-#include "engine/store/SettingsStore.h"
-#include "engine/time/Clock.h"
-#include "game/GameComponents.h"
-#include "game/control/KeyBindings.h"
-#include "game/state/LaunchChoices.h"
 
-namespace fs = std::filesystem;
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace app {
 
+#ifdef __EMSCRIPTEN__
 namespace {
 
-constexpr const char* kFirstScene = "SplashScene";
-// Game steps run for one picture at most, however long the frame before took.
-constexpr int kMaxStepsAtOnce = 4;
-
-void Log(const std::string& line) { std::cerr << line << "\n"; }
-
-std::string DataDir(const Options& o) {
-  if (!o.dataDir.empty()) return o.dataDir;
-  if (char* p = SDL_GetPrefPath("DiscDuel", "DiscDuel")) {
-    std::string dir = p;
-    SDL_free(p);
-    if (!dir.empty() && dir.back() == '/') dir.pop_back();
-    return dir;
-  }
-  return "";
-}
-
-int PrintStored(const std::string& storePath, const std::string& key) {
-  auto store = engine::SettingsStore::Open(storePath, Log);
-  switch (store->KindOf(key)) {
-    case engine::SettingsStore::kInt: std::cout << store->GetInt(key, 0) << "\n"; return 0;
-    case engine::SettingsStore::kString: std::cout << store->GetString(key, "") << "\n"; return 0;
-    default: std::cerr << "discduel: " << key << " is not stored\n"; return 1;
-  }
-}
-
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-std::string StatsLine(engine::Engine& e, const RunStats& stats, bool vsync) {
-  auto& r = e.Report().values;
-  auto get = [&](const char* k, const char* def) {
-    auto it = r.find(k);
-    return it == r.end() ? std::string(def) : it->second;
-  };
-  std::ostringstream s;
-  s.setf(std::ios::fixed);
-  s.precision(4);
-  s << "scene=" << e.GetScene().ActiveSceneName() << " frames=" << e.FrameCount()
-    << " game_time=" << e.Svc().clock->Time() << " score_p1=" << get("score_p1", "0")
-    << " score_p2=" << get("score_p2", "0") << " sets_p1=" << get("sets_p1", "0")
-    << " sets_p2=" << get("sets_p2", "0") << " winner=" << get("winner", "none")
-    << " update_ms_mean=" << stats.Updates().Mean() << " update_ms_p99=" << stats.Updates().P99()
-    << " draw_ms_mean=" << stats.Draws().Mean() << " draw_ms_p99=" << stats.Draws().P99()
-    << " interval_ms_mean=" << stats.Intervals().Mean() << " interval_ms_p99=" << stats.Intervals().P99()
-    << " interval_ms_max=" << stats.Intervals().Max() << " intervals_over_25ms=" << stats.Hitches()
-    << " vsync=" << (vsync ? 1 : 0);
-  s.precision(1);
-  s << " peak_rss_mb=" << RunStats::PeakRssMb();
-  for (auto& [k, v] : r)
-    if (k != "score_p1" && k != "score_p2" && k != "sets_p1" && k != "sets_p2" && k != "winner") s << " " << k << "=" << v;
-  return s.str();
+// The browser calls this once per displayed frame; the session outlives RunApp's return.
+void BrowserFrame(void* arg) {
+  auto* session = static_cast<AppSession*>(arg);
+  if (session->Step(false)) return;
+  emscripten_cancel_main_loop();
+  const int code = session->Finish();
+  delete session;
+  std::cout.flush();
+  EM_ASM({ if (Module.onGameExit) Module.onGameExit($0); }, code);
 }
 
 }  // namespace
+#endif
 
 int RunApp(const Options& o) {
   if (o.help) {
@@ -109,260 +38,22 @@ int RunApp(const Options& o) {
     std::cout << "discduel " << engine::VersionString() << "\n";
     return 0;
   }
-  StopSignal::Install();
-  const engine::ContentPaths found = engine::FindContent(engine::ProgramContentPlaces(), o.content);
-  const std::string& contentDir = found.content;
-  std::error_code contentError;
-  if (!fs::is_directory(contentDir, contentError)) {
-    std::cerr << "discduel: content folder '" << contentDir << "' not found\n";
-    return 2;
+#ifdef __EMSCRIPTEN__
+  auto* session = new AppSession(o);
+  if (const std::optional<int> code = session->Start()) {
+    delete session;
+    return *code;
   }
-  std::string dataDir = DataDir(o);
-  std::string storePath;
-  if (!dataDir.empty()) {
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    storePath = dataDir + "/settings.db";
-  } else {
-    Log("no per-user data folder: settings are kept for this run only");
-  }
-  if (!o.get.empty()) {
-    if (storePath.empty()) return 1;
-    return PrintStored(storePath, o.get);
-  }
-
-  if (o.headless) {
-    // no window and no sound device, whatever the environment says
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
-    if (!o.headless) {
-      std::cerr << "discduel: no display could be opened (" << SDL_GetError()
-                << ").\nRun it on a desktop, under a virtual display (xvfb-run -s '-screen 0 1080x1920x24' "
-                   "discduel), or without one: discduel --headless --frames 600 --screenshot shot.png\n";
-      return 1;
-    }
-    std::cerr << "discduel: SDL could not start: " << SDL_GetError() << "\n";
-    return 1;
-  }
-  // every way out from here shuts SDL down, after the engine that uses it has gone
-  struct SdlShutdown {
-    ~SdlShutdown() { SDL_Quit(); }
-  } sdlShutdown;
-  // pad layouts the player added: the pads already plugged in are announced in the first frame, after these
-  if (!o.headless && !dataDir.empty())
-    engine::ControllerDatabase::AddFromFile(dataDir + "/gamecontrollerdb.txt", Log);
-
-  engine::EngineConfig config;
-  config.contentDir = contentDir;
-  config.picturesDir = found.pictures;
-  config.storePath = storePath;
-  config.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  config.log = Log;
-  config.width = o.width;
-  config.height = o.height;
-  // the platform: a window or an offscreen picture, the sound device or silence
-  engine::SdlRenderBackend* drawing = nullptr;
-  config.makeRenderBackend = [&](std::string* why) -> std::unique_ptr<engine::RenderBackend> {
-    engine::SdlRenderBackend::Options options;
-    options.headless = o.headless;
-    options.width = config.width;
-    options.height = config.height;
-    options.title = "Disc Duel";
-    if (!o.headless)
-      options.icon =
-          engine::IconPicture(contentDir + "/Sprites", "Icon/AppIcon.yaml", "Icon/AppIcon64", config.picturesDir);
-    options.keepLastFrame = !o.headless && !o.screenshot.empty();
-    options.hidden = true;  // until the remembered shape is known
-
-    auto backend = engine::SdlRenderBackend::Create(options, why);
-    drawing = backend.get();
-    return backend;
-  };
-  if (!o.headless) {
-    config.makeAudio = [baked = config.picturesDir](const std::string& dir) {
-      return std::make_unique<engine::SdlMixerAudio>(dir, Log, baked);
-    };
-    config.makeDevice = [] { return std::make_unique<engine::SdlDevice>(engine::VersionString(), Log); };
-  }
-  if (o.aiP1) game::SetComputerForPlayerOne(config.options, o.aiP1Level);
-  // the first launch's wipe of an earlier install puts these back
-  for (const auto& set : o.sets) game::AddLaunchSetting(config.options, set);
-
-  std::string error;
-  std::unique_ptr<engine::Engine> engine;
-  try {
-    engine = engine::Engine::Create(config, game::RegisterGameComponents, &error);
-  } catch (const engine::ContentError& e) {
-    std::cerr << "discduel: " << e.what() << "\n";
-    return 2;
-  }
-  if (!engine) {
-    std::cerr << "discduel: " << error << "\n";
-    return 1;
-  }
-  // From here on the store may hold changes on their way to the file: a stop request waits
-  // for the frame loop, whose way out closes the engine and with it the store.
-  StopSignal::SetImmediate(false);
-  engine::Services& svc = engine->Svc();
-  for (auto& [key, value] : o.sets) {
-    if (std::holds_alternative<int>(value))
-      svc.store->SetInt(key, std::get<int>(value));
-    else
-      svc.store->SetString(key, std::get<std::string>(value));
-  }
-
-  // The window opens as the player left it, unless the command line asks for a size.
-  SDL_Window* window = nullptr;
-  if (drawing && !drawing->Headless()) window = drawing->Window();
-  std::optional<engine::WindowMemory> windowMemory;
-  if (window) {
-    int usableWidth = 0, usableHeight = 0;
-    drawing->UsableScreen(&usableWidth, &usableHeight);
-    std::optional<engine::WindowShape> asked;
-    if (o.sizeGiven) asked = engine::WindowShape{o.width, o.height, false};
-    windowMemory.emplace(*svc.store, engine::WindowShape{Options().width, Options().height, false}, usableWidth,
-                         usableHeight, asked);
-    drawing->Place(windowMemory->Start());
-  }
-
-  engine::InputBindings bindings = game::KeyBindings();
-  std::unique_ptr<engine::InputSource> source;
-  try {
-    if (!o.bindings.empty()) bindings.OverrideFromFile(o.bindings);
-    if (!o.input.empty())
-      source = std::make_unique<engine::ScriptedInputSource>(engine::ScriptedInputSource::FromFile(o.input, bindings.ButtonNames()));
-    else if (!o.headless) {
-      auto sdl = std::make_unique<engine::SdlInputSource>(bindings, config.width, config.height);
-      if (window) {
-        sdl->FollowWindow(window);
-        sdl->OnFullscreenKey([drawing] { drawing->SetFullscreen(!drawing->Fullscreen()); });
-      }
-      source = std::move(sdl);
-    }
-  } catch (const engine::ContentError& e) {
-    std::cerr << "discduel: " << e.what() << "\n";
-    return 2;
-  }
-  engine->SetInputSource(source.get());
-  std::ofstream recordFile;
-  std::unique_ptr<engine::InputRecorder> recorder;
-  if (!o.record.empty()) {
-    recordFile.open(o.record);
-    if (!recordFile) {
-      std::cerr << "discduel: cannot write '" << o.record << "'\n";
-      return 2;
-    }
-    recorder = std::make_unique<engine::InputRecorder>(recordFile);
-  }
-
-  std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
-  try {
-    engine->LoadScene(firstScene);
-  } catch (const engine::ContentError& e) {
-    std::cerr << "discduel: " << e.what() << "\n";
-    return 2;
-  }
-
-  // A window that loses focus freezes the game (and its sound) until it comes back.
-  auto waitForFocus = [&]() -> bool {
-    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) return true;
-    svc.audio->SetPaused(true);
-    while (!(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS)) {
-      if (StopSignal::Requested()) return false;
-      SDL_PumpEvents();
-      SDL_Event e;
-      if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return false;
-      SDL_Delay(30);
-    }
-    svc.audio->SetPaused(false);
-    return true;
-  };
-
-  RunStats stats;
-  // A window runs the game in real time: each pass sleeps until a step is due, runs the steps
-  // that are due and shows the result (a present that waits for the display's refresh paces it
-  // too). Headless, steps run back to back and nothing is drawn until the end.
-  const bool paced = !o.headless;
-  FramePacer pacer(engine::Clock::kFrameSeconds, kMaxStepsAtOnce);
-  // one step is due at once: the first picture does not wait a step for nothing
-  auto lastPass = std::chrono::steady_clock::now() -
-                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                      std::chrono::duration<double>(engine::Clock::kFrameSeconds));
-  std::optional<std::chrono::steady_clock::time_point> lastShown;
-  long frames = 0;
-  bool quit = false;
-  try {
-    while (!quit) {
-      if (o.frames && frames >= *o.frames) break;
-      if (o.untilMatchEnd && engine->Report().finished) break;
-      if (svc.device && svc.device->QuitRequested()) break;
-      if (StopSignal::Requested()) break;
-      int steps = 1;
-      if (paced) {
-        auto now = std::chrono::steady_clock::now();
-        steps = pacer.Advance(std::chrono::duration<double>(now - lastPass).count());
-        lastPass = now;
-        if (steps == 0) {
-          std::this_thread::sleep_for(std::chrono::duration<double>(pacer.UntilNextStep()));
-          continue;
-        }
-      }
-      for (int i = 0; i < steps && !(o.frames && frames >= *o.frames); ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        engine->Frame();
-        stats.AddUpdate(Ms(std::chrono::steady_clock::now() - t0));
-        ++frames;
-        if (recorder) recorder->Record(frames - 1, *svc.input);
-        if (svc.input->QuitRequested()) {
-          quit = true;
-          break;
-        }
-        if (svc.input->FocusLost()) {
-          quit = !waitForFocus();
-          // the time away is neither played back nor a gap between pictures
-          pacer.Restart();
-          lastPass = std::chrono::steady_clock::now();
-          lastShown.reset();
-          break;
-        }
-      }
-      if (paced && !quit) {
-        auto d0 = std::chrono::steady_clock::now();
-        engine->Draw();
-        auto shown = std::chrono::steady_clock::now();
-        stats.AddDraw(Ms(shown - d0));
-        if (lastShown) stats.AddInterval(Ms(shown - *lastShown));
-        lastShown = shown;
-      }
-    }
-    if (!o.screenshot.empty()) {
-      auto d0 = std::chrono::steady_clock::now();
-      engine->Draw();
-      stats.AddDraw(Ms(std::chrono::steady_clock::now() - d0));
-      if (!engine->SaveScreenshot(o.screenshot)) {
-        std::cerr << "discduel: could not save the screenshot '" << o.screenshot << "'\n";
-        return 1;
-      }
-    }
-  } catch (const engine::ContentError& e) {
-    std::cerr << "discduel: " << e.what() << "\n";
-    return 2;
-  }
-  if (recorder) {
-    recordFile.close();
-    if (recordFile.fail()) {
-      std::cerr << "discduel: could not write the recording '" << o.record << "' (disk full?)\n";
-      return 1;
-    }
-  }
-  if (windowMemory) windowMemory->Save(*svc.store, drawing->Shape());
-  if (o.stats) std::cout << StatsLine(*engine, stats, window && drawing->Vsync()) << "\n";
-  engine.reset();
-  // stopped by a signal: say so in the exit code, as a killed program would
-  if (const int sig = StopSignal::Requested()) return 128 + sig;
+  // returns at once: from here the browser's frames drive the loop
+  emscripten_set_main_loop_arg(BrowserFrame, session, 0, 0);
   return 0;
+#else
+  AppSession session(o);
+  if (const std::optional<int> code = session.Start()) return *code;
+  while (session.Step(true)) {
+  }
+  return session.Finish();
+#endif
 }
 
 }  // namespace app

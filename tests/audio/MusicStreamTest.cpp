@@ -160,3 +160,31 @@ TEST(MusicStream, TheScannerMeasuresInTheBackgroundAndStopsWhenItGoes) {
   }
   EXPECT_FALSE(longTune->Loudest());
 }
+
+TEST(MusicStream, AScannerWithoutAThreadMeasuresInSlicesOfTheCallersFrames) {
+  const MusicDef def = Tune("tempo: 150", "  - {instrument: lead, notes: \"C5 8 E5 8 G5 4 R 4 B4+D5 4\"}\n");
+  const std::atomic<bool> stop{false};
+  auto first = std::make_shared<MusicTune>(ScoreMusic(def, kSynthRate));
+  auto dropped = std::make_shared<MusicTune>(ScoreMusic(def, kSynthRate));
+  auto second = std::make_shared<MusicTune>(ScoreMusic(def, kSynthRate));
+  MusicScanner scanner(false);
+  scanner.Add(first);
+  scanner.Add(dropped);
+  scanner.Add(second);
+  dropped.reset();
+  EXPECT_FALSE(first->Loudest());  // nothing happens until the caller gives it time
+  int pumps = 0;
+  while (!second->Loudest() && pumps < 10000) {
+    scanner.Pump(1);
+    ++pumps;
+    // one tune after the other, never both finished by the same slice
+    if (!first->Loudest()) {
+      EXPECT_FALSE(second->Loudest());
+    }
+  }
+  ASSERT_TRUE(first->Loudest());
+  ASSERT_TRUE(second->Loudest());
+  EXPECT_GT(pumps, 2);
+  EXPECT_EQ(*first->Loudest(), *MeasureLoudest(first->Score(), stop));
+  EXPECT_EQ(*second->Loudest(), *first->Loudest());
+}

@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "engine/store/SettingsStore.h"
+#include "engine/store/StoreFile.h"
+#include "engine/store/StoreLayer.h"
+#include "engine/store/StoreWriter.h"
 #include "store/StoreTestSupport.h"
 
 namespace {
@@ -120,6 +123,39 @@ TEST(SettingsStoreWriter, ARefusalIsToldOnceByTheOwnersNextCall) {
   store.reset();
   EXPECT_EQ(log.lines.size(), 1u);
   EXPECT_EQ(FileRows(path), (Rows{{"level", "i:1"}}));
+}
+
+// Where no thread can be started the writer commits inside Queue: each call is in the file
+// when Queue returns, and a refusal is ready to be taken at once.
+TEST(SettingsStoreWriter, WithoutAThreadEachCallIsInTheFileWhenQueueReturns) {
+  TempDir dir;
+  ASSERT_TRUE(dir.Ok());
+  const std::string path = dir.File("settings.db");
+  engine::StoreFileOpen opened = engine::OpenStoreFile(path);
+  ASSERT_EQ(opened.state, engine::StoreFileState::Ready) << opened.reason;
+  engine::StoreWriter writer(std::make_unique<engine::StoreLayer>(opened.db), path, false);
+  using engine::StoredValue;
+  writer.Queue({false, {{"level", StoredValue::Int(1)}}});
+  EXPECT_EQ(FileRows(path), (Rows{{"level", "i:1"}}));
+  writer.Queue({false, {{"level", StoredValue::Int(2)}, {"name", StoredValue::Text("Ann")}}});
+  EXPECT_EQ(FileRows(path), (Rows{{"level", "i:2"}, {"name", "s:Ann"}}));
+  writer.Queue({true, {}});
+  EXPECT_EQ(FileRows(path), Rows{});
+  EXPECT_FALSE(writer.HasReports());
+  EXPECT_TRUE(writer.Flush());
+
+  EditByHand(path,
+             "CREATE TRIGGER frozen BEFORE INSERT ON settings "
+             "BEGIN SELECT RAISE(ABORT, 'settings are frozen'); END;");
+  writer.Queue({false, {{"level", StoredValue::Int(3)}}});
+  ASSERT_TRUE(writer.HasReports());
+  const auto reports = writer.TakeReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(reports[0].stopsSaving);
+  EXPECT_NE(reports[0].line.find("'level'"), std::string::npos) << reports[0].line;
+  EXPECT_FALSE(writer.Flush());
+  writer.Finish();
+  EXPECT_EQ(FileRows(path), Rows{});
 }
 
 }  // namespace

@@ -8,8 +8,14 @@
 
 namespace engine {
 
-AudioWorker::AudioWorker(std::function<int()> openDevice)
-    : thread_([this, open = std::move(openDevice)]() mutable { Run(std::move(open)); }) {}
+AudioWorker::AudioWorker(std::function<int()> openDevice, bool ownThread) {
+  if (ownThread) {
+    thread_ = std::thread([this, open = std::move(openDevice)]() mutable { Run(std::move(open)); });
+    return;
+  }
+  rate_ = openDevice();
+  opened_ = true;
+}
 
 AudioWorker::~AudioWorker() {
   {
@@ -17,7 +23,7 @@ AudioWorker::~AudioWorker() {
     stop_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void AudioWorker::Run(std::function<int()> openDevice) {

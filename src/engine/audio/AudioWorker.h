@@ -10,6 +10,7 @@
 
 #include "engine/audio/Pcm.h"
 #include "engine/audio/SynthTypes.h"
+#include "engine/core/Threading.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ namespace engine {
 // search for one can take a tenth of a second on a machine without sound, and the first frame
 // must not wait for it. Then it makes each effect handed to it, at the device's rate, so a scene
 // load pays only for reading the definitions. An effect wanted before its turn is made on the
-// asking thread; one being made is waited for.
+// asking thread; one being made is waited for. Without a thread of its own the device opens in
+// the constructor and each effect is made when it is first wanted.
 class AudioWorker {
  public:
   struct Sound {
@@ -29,7 +31,7 @@ class AudioWorker {
   };
 
   // `openDevice` runs on the worker and returns the rate the effects are made at.
-  explicit AudioWorker(std::function<int()> openDevice);
+  explicit AudioWorker(std::function<int()> openDevice, bool ownThread = kThreadsAvailable);
   ~AudioWorker();  // waits for the device and for the effect being made, drops the rest
   AudioWorker(const AudioWorker&) = delete;
   AudioWorker& operator=(const AudioWorker&) = delete;

@@ -15,6 +15,8 @@ namespace {
 // The music's share of the mix: it sits under the effects.
 constexpr float kMusicMix = 0.5f;
 constexpr long kSilenceFrames = 2048;
+// about a third of a second of a tune, measured in each frame where no thread does it
+constexpr int kScanBlocksPerFrame = 4;
 
 int ChannelVolume(float volume) {
   return static_cast<int>(std::lround(volume * kMusicMix * kMixHeadroom * MIX_MAX_VOLUME));
@@ -227,6 +229,8 @@ void MixerMusic::BeginFrame() {
   for (const std::weak_ptr<MusicTune>& waiting : waiting_)
     if (std::shared_ptr<MusicTune> tune = waiting.lock()) scanner_.Add(tune);
   waiting_.clear();
+  // a scanner without a thread of its own gets a slice of each frame
+  scanner_.Pump(kScanBlocksPerFrame);
   for (auto it = tunes_.begin(); it != tunes_.end();) {
     const std::shared_ptr<MusicTune> tune = it->second.lock();
     if (!tune) {

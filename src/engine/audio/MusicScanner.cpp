@@ -10,17 +10,23 @@ namespace engine {
 
 namespace {
 constexpr long kScanFrames = 4096;
+
+// Renders the next block of the score (from `done` on) and raises `loudest` to its peak.
+void MeasureBlock(const MusicScore& score, MusicSequencer& sequencer, long done, float& loudest) {
+  static thread_local std::vector<float> block(2 * kScanFrames);
+  const long n = std::min(kScanFrames, score.frames - done);
+  sequencer.Render(block.data(), n);
+  for (long i = 0; i < 2 * n; ++i) loudest = std::max(loudest, std::abs(block[static_cast<size_t>(i)]));
+}
+
 }  // namespace
 
 std::optional<float> MeasureLoudest(const MusicScore& score, const std::atomic<bool>& stop) {
   MusicSequencer sequencer(score, false);
-  std::vector<float> block(2 * kScanFrames);
   float loudest = 0;
   for (long done = 0; done < score.frames; done += kScanFrames) {
     if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-    const long n = std::min(kScanFrames, score.frames - done);
-    sequencer.Render(block.data(), n);
-    for (long i = 0; i < 2 * n; ++i) loudest = std::max(loudest, std::abs(block[static_cast<size_t>(i)]));
+    MeasureBlock(score, sequencer, done, loudest);
   }
   return loudest;
 }
@@ -40,8 +46,35 @@ void MusicScanner::Add(const std::shared_ptr<MusicTune>& tune) {
     queue_.push_back(tune);
   }
   ++added_;
+  if (!ownThread_) return;
   if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   wake_.notify_one();
+}
+
+void MusicScanner::Pump(int blocks) {
+  if (ownThread_) return;
+  while (blocks > 0) {
+    if (!current_) {
+      if (queue_.empty()) return;
+      current_ = queue_.front().lock();
+      queue_.pop_front();
+      if (!current_ || current_->Loudest()) {
+        current_.reset();
+        continue;
+      }
+      sequencer_ = std::make_unique<MusicSequencer>(current_->Score(), false);
+      measured_ = 0;
+      loudest_ = 0;
+    }
+    const MusicScore& score = current_->Score();
+    for (; blocks > 0 && measured_ < score.frames; --blocks, measured_ += kScanFrames)
+      MeasureBlock(score, *sequencer_, measured_, loudest_);
+    if (measured_ >= score.frames) {
+      current_->SetLoudest(loudest_);
+      current_.reset();
+      sequencer_.reset();
+    }
+  }
 }
 
 void MusicScanner::Run() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/input/FloatText.h"
 #include "engine/input/InputError.h"
 
 namespace engine {
@@ -15,12 +16,6 @@ namespace {
 constexpr long kMaxFrame = 1'000'000'000;
 constexpr long kMaxTouchId = 1'000'000'000;
 constexpr long kMaxPosition = 1'000'000;
-
-std::string FormatFloat(float v) {
-  char buf[32];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
 
 // Reads the words of one line and turns each into a value or a clear error.
 class LineReader {
@@ -55,7 +50,7 @@ class LineReader {
   float Position(const char* what) {
     const std::string w = Word(what);
     float value = 0;
-    const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
+    const auto [end, ec] = ParseFloat(w.data(), w.data() + w.size(), value);
     if (end != w.data() + w.size() || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
         (ec == std::errc() && !std::isfinite(value)))
       Fail(std::string("bad ") + what + " '" + w + "'");

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Threading.h"
+
 namespace engine {
 
 // Runs job(i) for every i below `count` on up to `threads` threads (the caller's among them).
@@ -25,6 +27,7 @@ std::vector<std::exception_ptr> ParallelFor(size_t count, unsigned threads, Job 
     }
   };
   threads = std::clamp<unsigned>(threads, 1u, static_cast<unsigned>(std::max<size_t>(count, 1)));
+  if (!kThreadsAvailable) threads = 1;
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();

@@ -35,14 +35,29 @@ int Apply(StoreLayer& file, const StoreCall& call) {
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::unique_ptr<StoreLayer> file, std::string path)
-    : file_(std::move(file)), path_(std::move(path)) {
-  thread_ = std::thread(&StoreWriter::Run, this);
+StoreWriter::StoreWriter(std::unique_ptr<StoreLayer> file, std::string path, bool ownThread)
+    : file_(std::move(file)), path_(std::move(path)), ownThread_(ownThread) {
+  if (ownThread_) thread_ = std::thread(&StoreWriter::Run, this);
 }
 
 StoreWriter::~StoreWriter() { Finish(); }
 
+void StoreWriter::CommitHere(bool last) {
+  std::vector<Report> found;
+  CommitPending(last, found);
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (Report& report : found) reports_.push_back(std::move(report));
+  if (!reports_.empty()) hasReports_.store(true, std::memory_order_release);
+  allSaved_ = pending_.empty() && !refused_;
+}
+
 void StoreWriter::Finish() {
+  if (!ownThread_) {
+    if (!file_) return;
+    CommitHere(true);
+    file_.reset();
+    return;
+  }
   if (!thread_.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -53,6 +68,11 @@ void StoreWriter::Finish() {
 }
 
 void StoreWriter::Queue(StoreCall call) {
+  if (!ownThread_) {
+    pending_.push_back(std::move(call));
+    CommitHere(false);
+    return;
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     queue_.push_back(std::move(call));
@@ -61,6 +81,11 @@ void StoreWriter::Queue(StoreCall call) {
 }
 
 bool StoreWriter::Flush() {
+  if (!ownThread_) {
+    // a lock met earlier may have gone since
+    if (file_) CommitHere(false);
+    return allSaved_;
+  }
   std::unique_lock<std::mutex> lock(mutex_);
   const uint64_t asked = ++flushesAsked_;
   wake_.notify_one();

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Threading.h"
 #include "engine/store/StoredValue.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ class StoreLayer;
 // full, the table takes no rows) nothing more is written. A lock held by another program
 // keeps the calls queued for the next try, which the next call, Flush or the end starts.
 // The writer never logs: what it finds waits in TakeReports for the store's own thread.
+// Without a thread of its own each call is committed inside Queue, on the caller's thread.
 class StoreWriter {
  public:
   struct Report {
@@ -31,7 +33,7 @@ class StoreWriter {
   };
 
   // Takes the connection; `path` names the file in the lines it reports.
-  StoreWriter(std::unique_ptr<StoreLayer> file, std::string path);
+  StoreWriter(std::unique_ptr<StoreLayer> file, std::string path, bool ownThread = kThreadsAvailable);
   // Finishes first.
   ~StoreWriter();
   StoreWriter(const StoreWriter&) = delete;
@@ -53,6 +55,8 @@ class StoreWriter {
   // On the writer's thread only, like everything below the mutex's fields.
   void CommitPending(bool last, std::vector<Report>& reports);
   std::string Describe(const StoreCall& call) const;
+  // Without the thread: commits what is pending and keeps what it finds for TakeReports.
+  void CommitHere(bool last);
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -70,6 +74,7 @@ class StoreWriter {
   std::deque<StoreCall> pending_;  // taken from the queue, not yet in the file
   bool refused_ = false;
   bool lockReported_ = false;
+  bool ownThread_;
   std::thread thread_;
 };
 

@@ -3,9 +3,20 @@
 //   Routine Blink() { for (int i = 0; i < 3; ++i) { Show(); co_await Wait(0.1); Hide(); co_await Wait(0.1); } }
 // The coroutine machinery stays behind this one header so that another standard library can
 // be shimmed here alone.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+// An older libc++ (the browser build's) keeps the coroutine types in std::experimental.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 
 namespace engine {
 

@@ -1,0 +1,49 @@
+# The browser build (emcmake cmake, from scripts/web.sh). Included by CMakeLists.txt before
+# the targets; dd_web_site() at its end lays out the folder a static web server serves.
+# The libraries come from scripts/web.sh's prefix; the pictures from a native build's
+# `pictures` target (DD_WEB_PICTURES), since a wasm tool cannot run at build time.
+
+set(DD_WEB_PICTURES "" CACHE PATH "pictures drawn by a native build (its pictures/ folder)")
+set(DD_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the served folder is laid out")
+if(NOT IS_DIRECTORY "${DD_WEB_PICTURES}")
+  message(FATAL_ERROR "DD_WEB_PICTURES must name a native build's pictures folder (scripts/web.sh makes one)")
+endif()
+
+# yaml-cpp and the game report errors by exceptions, which emcc drops by default; emcc's own
+# old SDL stays out in favour of the one built from Debian's sources
+add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -sUSE_SDL=0)
+
+# the static mixer only names its -static target
+if(TARGET SDL2_mixer::SDL2_mixer-static AND NOT TARGET SDL2_mixer::SDL2_mixer)
+  add_library(SDL2_mixer::SDL2_mixer INTERFACE IMPORTED)
+  set_target_properties(SDL2_mixer::SDL2_mixer PROPERTIES INTERFACE_LINK_LIBRARIES SDL2_mixer::SDL2_mixer-static)
+endif()
+
+# where the packed files appear in the page's file system
+set(DD_CONTENT_DIR "/content")
+set(DD_PICTURES_DIR "/pictures")
+
+function(dd_web_site)
+  # the page's files sit where DD_CONTENT_DIR and DD_PICTURES_DIR say, never beside a program
+  target_compile_definitions(engine_runtime PUBLIC DD_DATA_FROM_PROGRAM="")
+  # SDL's audio and timers call these JS helpers, which 3.1.6 only links when asked
+  set(funcs "${CMAKE_BINARY_DIR}/web-library-funcs.json")
+  file(WRITE "${funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+  target_link_options(discduel PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
+    -lidbfs.js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+    "SHELL:--preload-file ${DD_WEB_PICTURES}@/pictures")
+  set_target_properties(discduel PROPERTIES SUFFIX ".js")
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*" "${DD_WEB_PICTURES}/*")
+  set_property(TARGET discduel APPEND PROPERTY LINK_DEPENDS ${packed})
+
+  file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")
+  add_custom_target(web_site ALL
+    COMMAND ${CMAKE_COMMAND} -DSITE=${DD_WEB_SITE} -DPAGE=${CMAKE_SOURCE_DIR}/web -DBUILT=$<TARGET_FILE_DIR:discduel>
+            -P "${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake"
+    DEPENDS discduel ${page_files}
+    COMMENT "Laying out the web folder")
+endfunction()
