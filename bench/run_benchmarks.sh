@@ -27,3 +27,18 @@ build-bench/bench/bench_challenges --runs 100
 rm -rf "$tmp"
 bench/startup_table.sh build-bench
 taskset -c 0 build-bench/bench/bench_growth
+# the same match in a window, as a player's screen draws it, where a virtual display can start
+if command -v Xvfb >/dev/null; then
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+  if [ -s "$display_file" ]; then
+    env -u SDL_VIDEODRIVER DISPLAY=:"$(head -1 "$display_file")" build-bench/bench/bench_growth --window
+  else
+    echo "bench_growth --window: skipped, Xvfb did not start"
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -f "$display_file"
+fi
