@@ -59,6 +59,7 @@ hl_warm_m=$(cut -d' ' -f2 "$work/hl_warm" | median | mib)
 bytes=$(median <"$work/bytes")
 
 # ---- in a window, under a virtual display of its own
+ratio_warm="-"; ratio_cold="-"; ratio_sound="-"
 win_game_warm="-"; win_game_cold="-"; win_game_sound="-"; win_bare="-"; lit_game="-"; lit_bare="-"
 mem_game="-"; mem_game_sound="-"; mem_bare="-"; window_note=""
 if ! command -v Xvfb >/dev/null; then
@@ -98,6 +99,11 @@ else
     win_game_warm=$(cut -d' ' -f1 "$work/w_warm" | median)
     win_game_sound=$(cut -d' ' -f1 "$work/w_sound" | median)
     win_bare=$(cut -d' ' -f1 "$work/w_bare" | median)
+    # each run beside the bare loop's run just after it: a loaded machine moves both alike
+    paired() { paste -d' ' <(cut -d' ' -f1 "$1") <(cut -d' ' -f1 "$work/w_bare") | awk '$2 > 0 { printf "%.2f\n", $1 / $2 }' | median; }
+    ratio_warm=$(paired "$work/w_warm")
+    ratio_cold=$(paired "$work/w_cold")
+    ratio_sound=$(paired "$work/w_sound")
     lit_game=$(cut -d' ' -f2 "$work/w_warm" | median)
     lit_bare=$(cut -d' ' -f2 "$work/w_bare" | median)
 
@@ -126,6 +132,7 @@ cat <<EOF
 | first picture in a window, warm | $win_game_warm s | $win_bare s |
 | first picture in a window, cold (new data folder) | $win_game_cold s | — |
 | first picture in a window, warm, with a sound device (SDL's disk driver) | $win_game_sound s | — |
+| first picture over the bare loop's, run by run: warm / cold / with a sound device | $ratio_warm / $ratio_cold / $ratio_sound × | 1 × |
 | first lit picture in a window, warm (the opening is dark for its first second) | $lit_game s | $lit_bare s |
 | headless start to the first frame, cold / warm | $hl_cold_s / $hl_warm_s s | — |
 | peak memory in a window (300 frames; the game on Map01) | $mem_game MiB | $mem_bare MiB |
