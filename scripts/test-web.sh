@@ -3,7 +3,8 @@
 # and drives the page over the DevTools protocol (scripts/test-web.mjs): the page loads and
 # draws, a key and a touch change the game as natively, settings outlive a page load, and the
 # same seed and input give the same game as the native build.
-# Skips (exit 0) with one line only when emscripten or Chromium cannot be installed.
+# Skips (exit 0) with one line only when emscripten or Chromium cannot be installed, or the
+# libraries' Debian sources cannot be fetched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${DD_WEB_DIR:-build-web}
@@ -23,7 +24,9 @@ if ! command -v chromium >/dev/null; then
     >&2 || skip "Chromium cannot be installed here"
 fi
 
-scripts/web.sh
+rc=0; scripts/web.sh || rc=$?
+[ "$rc" -ne 4 ] || skip "the libraries' Debian sources cannot be fetched here"
+[ "$rc" -eq 0 ] || exit "$rc"
 # the native program the page is compared with, from the build that drew the pictures
 cmake --build "$out/host" -j"${DD_WEB_JOBS:-6}" --target discduel >> "$out/host.log" 2>&1
 

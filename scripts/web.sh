@@ -7,6 +7,7 @@
 # of their versions, the compiler's and their flags, so only the game is rebuilt next time.
 #   scripts/web.sh           installs what is missing and builds
 #   scripts/web.sh --probe   only says whether the build can be made here (exit 0) or not (3)
+# A build exits 4 when the libraries' Debian sources cannot be fetched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -72,10 +73,13 @@ APT::Sandbox::User "$(id -un)";
 EOF
   export APT_CONFIG=$apt_dir/apt.conf
   log "fetching the library sources"
-  apt-get update -qq
   rm -rf "$out/src"/*
-  (cd "$out/src" && apt-get source -qq --download-only "${sources[@]}" && \
-    for dsc in *.dsc; do dpkg-source -x --no-check "$dsc" >/dev/null; done)
+  # a machine whose mirror keeps no source packages cannot make this build: exit 4 says so
+  if ! apt-get update -qq || ! (cd "$out/src" && apt-get source -qq --download-only "${sources[@]}" && \
+    for dsc in *.dsc; do dpkg-source -x --no-check "$dsc" >/dev/null; done); then
+    log "the libraries' Debian sources cannot be fetched here"
+    exit 4
+  fi
   touch "$out/src/.fetched"
 fi
 src_of() { find "$out/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | sort | tail -1; }
