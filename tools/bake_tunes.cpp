@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
   const std::atomic<bool> never{false};
   engine::ParallelFor(tunes.size(), std::thread::hardware_concurrency(), [&](size_t i) {
     std::string text, error;
-    const std::optional<engine::MusicScore> score = content.ScoreMusicFile(tunes[i], engine::kSynthRate, error);
-    if (!score || !content.ReadMusicText(tunes[i], text, error)) {
+    const std::optional<engine::MusicScore> score = content.ScoreMusicFile(tunes[i], engine::kSynthRate, error, &text);
+    if (!score) {
       std::fprintf(stderr, "bake_tunes: %s: left out (%s)\n", tunes[i].c_str(), error.c_str());
       return;
     }

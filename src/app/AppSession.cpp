@@ -262,16 +262,20 @@ std::optional<int> AppSession::Start() {
   return std::nullopt;
 }
 
+// The time away is neither played back nor a gap between pictures.
+void AppSession::RestartPacing() {
+  pacer_.Restart();
+  lastPass_ = std::chrono::steady_clock::now();
+  lastShown_.reset();
+}
+
 // A window that loses focus freezes the game (and its sound) until it comes back.
 bool AppSession::AwayFromFocus(bool mayWait) {
   if (!away_) return false;
   if (!window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS)) {
     away_ = false;
     engine_->Svc().audio->SetPaused(false);
-    // the time away is neither played back nor a gap between pictures
-    pacer_.Restart();
-    lastPass_ = std::chrono::steady_clock::now();
-    lastShown_.reset();
+    RestartPacing();
     return false;
   }
   if (StopSignal::Requested()) {
@@ -323,9 +327,7 @@ bool AppSession::Step(bool mayWait) {
           away_ = true;
           svc.audio->SetPaused(true);
         } else {
-          pacer_.Restart();
-          lastPass_ = std::chrono::steady_clock::now();
-          lastShown_.reset();
+          RestartPacing();
         }
         break;
       }

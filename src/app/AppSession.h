@@ -44,6 +44,7 @@ class AppSession {
 
  private:
   bool AwayFromFocus(bool mayWait);
+  void RestartPacing();
 
   const Options o_;
   bool sdlStarted_ = false;

@@ -83,12 +83,15 @@ std::optional<SoundDef> AudioContent::ReadSound(const std::string& fileName, std
   return std::nullopt;
 }
 
-std::optional<MusicDef> AudioContent::ReadMusic(const std::string& resourcePath, std::string& error) const {
+std::optional<MusicDef> AudioContent::ReadMusic(const std::string& resourcePath, std::string& error,
+                                                std::string* textOut) const {
   const std::string path = MusicPath(resourcePath);
   std::string text;
   if (!ReadText(path, resourcePath, text, error)) return std::nullopt;
   try {
-    return ParseMusicDefinition(text);
+    std::optional<MusicDef> def = ParseMusicDefinition(text);
+    if (textOut) *textOut = std::move(text);
+    return def;
   } catch (const DefinitionError& e) {
     error = Located(path, e);
   }
@@ -118,8 +121,8 @@ std::optional<Pcm> AudioContent::RenderMusicFile(const std::string& resourcePath
 }
 
 std::optional<MusicScore> AudioContent::ScoreMusicFile(const std::string& resourcePath, int sampleRate,
-                                                       std::string& error) const {
-  const std::optional<MusicDef> def = ReadMusic(resourcePath, error);
+                                                       std::string& error, std::string* text) const {
+  const std::optional<MusicDef> def = ReadMusic(resourcePath, error, text);
   if (!def) return std::nullopt;
   try {
     return ScoreMusic(*def, sampleRate);

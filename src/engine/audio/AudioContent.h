@@ -21,7 +21,9 @@ class AudioContent {
 
   // On failure `error` says which file and line, e.g. "Sounds/Throw.yaml:4: unknown key 'pich'".
   std::optional<SoundDef> ReadSound(const std::string& fileName, std::string& error) const;
-  std::optional<MusicDef> ReadMusic(const std::string& resourcePath, std::string& error) const;
+  // `text`, when given, receives the definition as written.
+  std::optional<MusicDef> ReadMusic(const std::string& resourcePath, std::string& error,
+                                    std::string* text = nullptr) const;
   std::optional<Pcm> RenderSoundFile(const std::string& fileName, int sampleRate, std::string& error) const;
   std::optional<Pcm> RenderMusicFile(const std::string& resourcePath, int sampleRate, std::string& error) const;
   // The definition as written, which is what the levels baked at build time are known by.
@@ -29,7 +31,8 @@ class AudioContent {
     return ReadText(MusicPath(resourcePath), resourcePath, text, error);
   }
   // The tune laid out for playing, without making a sample of it.
-  std::optional<MusicScore> ScoreMusicFile(const std::string& resourcePath, int sampleRate, std::string& error) const;
+  std::optional<MusicScore> ScoreMusicFile(const std::string& resourcePath, int sampleRate, std::string& error,
+                                           std::string* text = nullptr) const;
 
  private:
   bool ReadText(const std::string& relative, const std::string& requested, std::string& text, std::string& error) const;

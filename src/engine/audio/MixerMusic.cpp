@@ -32,10 +32,9 @@ void FillFromPlayer(int, void* stream, int bytes, void* player) {
 MixerMusic::MixerMusic(const AudioContent& content, Channels channels, AudioLogFn log, TuneLevels baked)
     : content_(content), channels_(std::move(channels)), log_(std::move(log)), baked_(std::move(baked)) {}
 
-std::optional<float> MixerMusic::BakedLevel(const std::string& resourcePath) const {
-  std::string text, error;
-  if (baked_.Empty() || !content_.ReadMusicText(resourcePath, text, error)) return std::nullopt;
-  return baked_.Find(TuneLevels::Key(text, device_.rate));
+std::optional<float> MixerMusic::BakedLevel(const std::string& definitionText) const {
+  if (baked_.Empty()) return std::nullopt;
+  return baked_.Find(TuneLevels::Key(definitionText, device_.rate));
 }
 
 void MixerMusic::Attach(const DeviceFormat& device, bool audible) {
@@ -106,8 +105,8 @@ bool MixerMusic::SetClip(int source, const std::string& resourcePath) {
   std::shared_ptr<MusicTune> tune = tunes_[key].lock();
   if (!tune) {
     // reading and laying out the notes is quick, so a bad file is still reported at once
-    std::string error;
-    std::optional<MusicScore> score = content_.ScoreMusicFile(resourcePath, device_.rate, error);
+    std::string error, text;
+    std::optional<MusicScore> score = content_.ScoreMusicFile(resourcePath, device_.rate, error, &text);
     if (!score) {
       Log("audio: " + error);
       tunes_.erase(key);
@@ -116,7 +115,7 @@ bool MixerMusic::SetClip(int source, const std::string& resourcePath) {
     tune = std::make_shared<MusicTune>(std::move(*score));
     if (auto level = levels_.find(key); level != levels_.end())
       tune->SetLoudest(level->second);
-    else if (const std::optional<float> baked = BakedLevel(resourcePath))
+    else if (const std::optional<float> baked = BakedLevel(text))
       tune->SetLoudest(*baked);
     else if (audible_)
       waiting_.push_back(tune);

@@ -69,7 +69,7 @@ class MixerMusic {
     PlayClock clock;
   };
   bool SilentlyPlaying(const Source& s) const;
-  std::optional<float> BakedLevel(const std::string& resourcePath) const;
+  std::optional<float> BakedLevel(const std::string& definitionText) const;
   void Halt(Source& s);
   void Log(const std::string& line) const;
 

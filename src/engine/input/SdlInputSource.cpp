@@ -37,7 +37,7 @@ SdlInputSource::~SdlInputSource() {
   for (auto& [id, open] : openPads_) SDL_GameControllerClose(open.pad);
 }
 
-void SdlInputSource::SetWindowSize(int width, int height) { scale_ = PointerScale(width, height, width, height); }
+void SdlInputSource::SetWindowSize(int width, int height) { SetSizes(width, height, width, height); }
 
 void SdlInputSource::SetSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
   scale_ = PointerScale(windowWidth, windowHeight, pixelWidth, pixelHeight);
