@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ContentError.h"
 #include "engine/render/SpriteLibrary.h"
@@ -114,6 +117,68 @@ TEST(VectorCanvas, HugeAndNonFiniteNumbersAreClippedBeforeTheyBecomePixels) {
   canvas.Draw(huge);  // bigger than the picture: covers all of it
   Image img = canvas.Finish();
   for (auto [x, y] : {std::pair{0, 0}, {7, 0}, {4, 4}, {7, 7}}) EXPECT_EQ(PixelOf(img, x, y).a, 255) << x << "," << y;
+}
+
+// Large shapes are drawn a block at a time where a block is clear of every edge; each pixel
+// must still get exactly its sixteen samples' coverage. The fill and the outline differ in
+// alpha, so the alpha alone tells which band each sample fell in.
+TEST(VectorCanvas, BlocksDrawnWholeGiveEveryPixelItsOwnSamples) {
+  auto shape = [](VectorShape::Kind kind) {
+    VectorShape s;
+    s.kind = kind;
+    s.fill = Color{1, 0, 0, 1};
+    s.outline = Color{0, 0, 1, 0.5f};
+    s.outlineWidth = 0.07f;
+    return s;
+  };
+  std::vector<std::pair<const char*, VectorShape>> cases;
+  VectorShape rect = shape(VectorShape::Kind::Rect);
+  rect.size = {1.3f, 0.7f}, rect.rotation = 27, rect.radius = 0.1f, rect.center = {0.1f, -0.05f};
+  cases.emplace_back("rotated rounded rect", rect);
+  VectorShape ring = shape(VectorShape::Kind::Ring);
+  ring.radius = 0.6f, ring.width = 0.3f;
+  cases.emplace_back("ring", ring);
+  VectorShape star = shape(VectorShape::Kind::Polygon);
+  for (int i = 0; i < 10; ++i) {
+    const float r = i % 2 ? 0.3f : 0.9f, t = static_cast<float>(i) * 0.6283f;
+    star.points.push_back({r * std::cos(t), r * std::sin(t)});
+  }
+  cases.emplace_back("concave polygon", star);
+  VectorShape crossed = shape(VectorShape::Kind::Polygon);
+  crossed.points = {{-0.8f, -0.8f}, {0.8f, 0.7f}, {0.8f, -0.8f}, {-0.7f, 0.8f}};
+  cases.emplace_back("self-crossing polygon", crossed);
+  VectorShape zigzag = shape(VectorShape::Kind::Polyline);
+  zigzag.points = {{-0.9f, -0.6f}, {-0.4f, 0.7f}, {0.0f, -0.5f}, {0.5f, 0.6f}, {0.85f, -0.7f}};
+  zigzag.width = 0.16f;
+  cases.emplace_back("open line", zigzag);
+  zigzag.closed = true;
+  cases.emplace_back("closed line", zigzag);
+  VectorShape dot = shape(VectorShape::Kind::Circle);
+  dot.radius = 0.012f, dot.center = {0.3f, 0.2f};  // smaller than a block
+  cases.emplace_back("tiny circle", dot);
+
+  constexpr float kUnits = 2, kResolution = 90;
+  for (const auto& [name, s] : cases) {
+    VectorCanvas canvas({kUnits, kUnits}, kResolution);
+    canvas.Draw(s);
+    const Image img = canvas.Finish();
+    const float pixel = kUnits / static_cast<float>(img.width);
+    int wrong = 0;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        float a = 0;
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) {
+            const Vec2 at{-kUnits / 2 + (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4) * pixel,
+                          kUnits / 2 - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4) * pixel};
+            const float d = s.Distance(at);
+            a += d > 0 ? 0.0f : d > -s.outlineWidth ? 0.5f : 1.0f;
+          }
+        const long want = std::lround(a / 16 * 255);
+        wrong += std::abs(PixelOf(img, x, y).a - want) > 1;
+      }
+    EXPECT_EQ(wrong, 0) << name;
+  }
 }
 
 TEST(SpriteLibrary, PixelArtMapsThePaletteRowByRowWithTransparentDots) {

@@ -54,27 +54,75 @@ uint64_t VectorCanvas::Cost(const VectorShape& shape) const {
 
 void VectorCanvas::Draw(const VectorShape& shape) {
   if (!shape.fill && !shape.outline) return;
-  const float ow = shape.outline ? std::max(shape.outlineWidth, 0.0f) : 0.0f;
-  const Color none{0, 0, 0, 0};
-  const Color fill = shape.fill.value_or(none);
-  const Color line = shape.outline.value_or(none);
+  Pen pen;
+  pen.shape = &shape;
+  pen.outline = shape.outline ? std::max(shape.outlineWidth, 0.0f) : 0.0f;
+  pen.fill = shape.fill.value_or(Color{0, 0, 0, 0});
+  pen.line = shape.outline.value_or(Color{0, 0, 0, 0});
+  pen.px = size_.x / static_cast<float>(width_);
+  pen.py = size_.y / static_cast<float>(height_);
+  // Farther than this from every region border, one sample speaks for the whole pixel.
+  pen.margin = std::max(pen.px, pen.py);
+  int x0, x1, y0, y1;
+  PixelBox(shape, x0, x1, y0, y1);
+  if (x1 < x0 || y1 < y0) return;
+  // the ellipse's distance is only an estimate, so its blocks cannot be judged from their centre
+  if (shape.kind == VectorShape::Kind::Ellipse)
+    DrawPixels(pen, x0, x1, y0, y1);  // with no near segments: the plain distance
+  else
+    DrawBlock(pen, x0, x1, y0, y1);
+}
+
+// A true distance changes no faster than the point moves, so a block whose centre is farther
+// from every colour border than its corners are from the centre is one colour throughout: it
+// is filled (or skipped) without a distance per pixel. Mixed blocks are split; small ones are
+// drawn pixel by pixel. Either way each pixel gets exactly what the pixel path would give it.
+void VectorCanvas::DrawBlock(Pen& pen, int x0, int x1, int y0, int y1) {
+  constexpr int kSmallest = 4;  // pixels a side
+  const Vec2 a = PixelCenter(x0, y0), b = PixelCenter(x1, y1);
+  const Vec2 mid{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+  // reach from the centre to the farthest pixel centre, with room for the float error of a distance
+  const float reach = Vec2((b.x - a.x) * 0.5f, (a.y - b.y) * 0.5f).Length() + pen.margin * 0.01f;
+  if (x1 - x0 < kSmallest && y1 - y0 < kSmallest) {
+    // the samples of a pixel lie at most half a pixel beyond its centre
+    pen.shape->NearSegments(mid, reach + pen.margin, pen.near);
+    return DrawPixels(pen, x0, x1, y0, y1);
+  }
+  const float d = pen.shape->Distance(mid);
+  const float lo = d - reach, hi = d + reach;
+  if (lo > pen.margin) return;  // wholly outside
+  const float ow = pen.outline;
+  const bool clearOfBand = ow == 0 || hi < -ow - pen.margin || lo > -ow + pen.margin;
+  if (hi < -pen.margin && clearOfBand) {
+    const Color& col = (ow == 0 || hi < -ow - pen.margin) ? pen.fill : pen.line;
+    if (col.a <= 0) return;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) Blend(x, y, col.r * col.a, col.g * col.a, col.b * col.a, col.a);
+    return;
+  }
+  if (x1 - x0 >= y1 - y0) {
+    const int split = x0 + (x1 - x0) / 2;
+    DrawBlock(pen, x0, split, y0, y1);
+    DrawBlock(pen, split + 1, x1, y0, y1);
+  } else {
+    const int split = y0 + (y1 - y0) / 2;
+    DrawBlock(pen, x0, x1, y0, split);
+    DrawBlock(pen, x0, x1, split + 1, y1);
+  }
+}
+
+void VectorCanvas::DrawPixels(const Pen& pen, int x0, int x1, int y0, int y1) {
+  const float ow = pen.outline, px = pen.px, py = pen.py, margin = pen.margin;
   // Colour of one sample point from its distance to the edge: outline band just inside.
   auto colourAt = [&](float d) -> const Color* {
     if (d > 0) return nullptr;
-    if (d > -ow) return &line;
-    return &fill;
+    if (d > -ow) return &pen.line;
+    return &pen.fill;
   };
-
-  int x0, x1, y0, y1;
-  PixelBox(shape, x0, x1, y0, y1);
-  float px = size_.x / static_cast<float>(width_), py = size_.y / static_cast<float>(height_);
-  // Farther than this from every region border, one sample speaks for the whole pixel.
-  const float margin = std::max(px, py);
-
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
       Vec2 c = PixelCenter(x, y);
-      float d = shape.Distance(c);
+      float d = Distance(pen, c);
       float r = 0, g = 0, b = 0, a = 0;
       bool uniform = std::fabs(d) > margin && (ow == 0 || std::fabs(d + ow) > margin);
       if (uniform) {
@@ -86,7 +134,7 @@ void VectorCanvas::Draw(const VectorShape& shape) {
           for (int sx = 0; sx < kSamples; ++sx) {
             Vec2 s{c.x + ((static_cast<float>(sx) + 0.5f) / kSamples - 0.5f) * px,
                    c.y - ((static_cast<float>(sy) + 0.5f) / kSamples - 0.5f) * py};
-            const Color* col = colourAt(shape.Distance(s));
+            const Color* col = colourAt(Distance(pen, s));
             if (!col) continue;
             r += col->r * col->a, g += col->g * col->a, b += col->b * col->a, a += col->a;
           }
@@ -94,13 +142,21 @@ void VectorCanvas::Draw(const VectorShape& shape) {
         r *= n, g *= n, b *= n, a *= n;
       }
       if (a <= 0) continue;
-      float* dst = &premul_[(static_cast<size_t>(y) * width_ + x) * 4];
-      float keep = 1.0f - a;
-      dst[0] = r + dst[0] * keep;
-      dst[1] = g + dst[1] * keep;
-      dst[2] = b + dst[2] * keep;
-      dst[3] = a + dst[3] * keep;
+      Blend(x, y, r, g, b, a);
     }
+}
+
+float VectorCanvas::Distance(const Pen& pen, Vec2 p) {
+  return pen.near.empty() ? pen.shape->Distance(p) : pen.shape->Distance(p, pen.near);
+}
+
+void VectorCanvas::Blend(int x, int y, float r, float g, float b, float a) {
+  float* dst = &premul_[(static_cast<size_t>(y) * width_ + x) * 4];
+  float keep = 1.0f - a;
+  dst[0] = r + dst[0] * keep;
+  dst[1] = g + dst[1] * keep;
+  dst[2] = b + dst[2] * keep;
+  dst[3] = a + dst[3] * keep;
 }
 
 Image VectorCanvas::Finish() const {

@@ -29,6 +29,17 @@ class VectorCanvas {
   Vec2 PixelCenter(int x, int y) const;
   // The pixel rows and columns the shape's box touches, within the picture (empty: x1 < x0).
   void PixelBox(const VectorShape& shape, int& x0, int& x1, int& y0, int& y1) const;
+  // One shape's colours and the picture's pixel size, for drawing it block by block.
+  struct Pen {
+    const VectorShape* shape = nullptr;
+    Color fill, line;
+    float outline = 0, px = 0, py = 0, margin = 0;
+    std::vector<uint32_t> near;  // the segments that matter to the block being drawn; empty: all
+  };
+  static float Distance(const Pen& pen, Vec2 p);
+  void DrawBlock(Pen& pen, int x0, int x1, int y0, int y1);
+  void DrawPixels(const Pen& pen, int x0, int x1, int y0, int y1);
+  void Blend(int x, int y, float r, float g, float b, float a);
   int width_, height_;
   Vec2 size_;
   std::vector<float> premul_;   // premultiplied RGBA, 0..1

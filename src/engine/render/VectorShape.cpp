@@ -81,6 +81,48 @@ float VectorShape::Distance(Vec2 p) const {
   return 1e30f;
 }
 
+namespace {
+// The segment a polygon or line starts at its point i (a closed line's last runs back to the first).
+void SegmentAt(const std::vector<Vec2>& pts, uint32_t i, Vec2& a, Vec2& b) {
+  a = pts[i];
+  b = pts[i + 1 < pts.size() ? i + 1 : 0];
+}
+}  // namespace
+
+void VectorShape::NearSegments(Vec2 p, float reach, std::vector<uint32_t>& near) const {
+  near.clear();
+  if (kind != Kind::Polygon && kind != Kind::Polyline) return;
+  const auto n = static_cast<uint32_t>(points.size());
+  uint32_t count = n;
+  if (kind == Kind::Polyline) count = closed && n > 2 ? n : (n > 0 ? n - 1 : 0);
+  thread_local std::vector<float> dist;
+  dist.resize(count);
+  float least = 1e30f;
+  for (uint32_t i = 0; i < count; ++i) {
+    Vec2 a, b;
+    SegmentAt(points, i, a, b);
+    dist[i] = SegmentDistance(p, a, b);
+    least = std::min(least, dist[i]);
+  }
+  // a point q within reach is at most least + reach from its nearest segment, and every
+  // segment is at least its distance from p less reach from q
+  const float limit = least + 2.0f * reach;
+  for (uint32_t i = 0; i < count; ++i)
+    if (dist[i] <= limit) near.push_back(i);
+}
+
+float VectorShape::Distance(Vec2 p, const std::vector<uint32_t>& near) const {
+  if (kind != Kind::Polygon && kind != Kind::Polyline) return Distance(p);
+  float d = 1e30f;
+  for (uint32_t i : near) {
+    Vec2 a, b;
+    SegmentAt(points, i, a, b);
+    d = std::min(d, SegmentDistance(p, a, b));
+  }
+  if (kind == Kind::Polyline) return d - width * 0.5f;
+  return InsidePolygon(p, points) ? -d : d;
+}
+
 void VectorShape::Bounds(Vec2& lo, Vec2& hi) const {
   float r = 0;
   switch (kind) {

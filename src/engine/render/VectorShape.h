@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct VectorShape {
   // Signed distance to the shape's edge: negative inside. Exact for every kind but the
   // ellipse (a first-order estimate that is close near the edge, where it matters).
   float Distance(Vec2 p) const;
+  // For polygons and lines: the segments (by the index of their first point) that can be the
+  // nearest one to any point within `reach` of p. For every such point, Distance(q, near)
+  // then equals Distance(q) to the last bit, at a fraction of its cost; other kinds keep none.
+  void NearSegments(Vec2 p, float reach, std::vector<uint32_t>& near) const;
+  float Distance(Vec2 p, const std::vector<uint32_t>& near) const;
   // Box holding the shape: lower-left and upper-right corners.
   void Bounds(Vec2& lo, Vec2& hi) const;
 };
