@@ -1,7 +1,9 @@
 # The browser build (emcmake cmake, from scripts/web.sh). Included by CMakeLists.txt before
 # the targets; dd_web_site() at its end lays out the folder a static web server serves.
-# The libraries come from scripts/web.sh's prefix; the pictures from a native build's
-# `pictures` target (DD_WEB_PICTURES), since a wasm tool cannot run at build time.
+# The libraries come from scripts/web.sh's prefix; the tunes' levels from a native build's
+# `pictures` target (DD_WEB_PICTURES), since a wasm tool cannot run at build time. The baked
+# pixels stay out of the download: only their index comes along, and the page draws each
+# picture from its sprite file when it is first shown.
 
 set(DD_WEB_PICTURES "" CACHE PATH "pictures drawn by a native build (its pictures/ folder)")
 set(DD_WEB_SITE "${CMAKE_BINARY_DIR}/site" CACHE PATH "where the served folder is laid out")
@@ -35,9 +37,11 @@ function(dd_web_site)
     -lidbfs.js "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','callMain','addRunDependency','removeRunDependency']"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-    "SHELL:--preload-file ${DD_WEB_PICTURES}@/pictures")
+    "SHELL:--preload-file ${DD_WEB_PICTURES}/tunes.levels@/pictures/tunes.levels"
+    "SHELL:--preload-file ${DD_WEB_PICTURES}/sprites.index@/pictures/sprites.index")
   set_target_properties(discduel PROPERTIES SUFFIX ".js")
-  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*" "${DD_WEB_PICTURES}/*")
+  file(GLOB_RECURSE packed CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
+  list(APPEND packed "${DD_WEB_PICTURES}/tunes.levels" "${DD_WEB_PICTURES}/sprites.index")
   set_property(TARGET discduel APPEND PROPERTY LINK_DEPENDS ${packed})
 
   file(GLOB page_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/web/*")

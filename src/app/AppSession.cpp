@@ -160,9 +160,11 @@ std::optional<int> AppSession::Start() {
     options.width = config_.width;
     options.height = config_.height;
     options.title = "Disc Duel";
+#ifndef __EMSCRIPTEN__  // a page has no window icon (its manifest names the game's), so it is not drawn there
     if (!o_.headless)
       options.icon =
           engine::IconPicture(config_.contentDir + "/Sprites", "Icon/AppIcon.yaml", "Icon/AppIcon64", config_.picturesDir);
+#endif
     options.keepLastFrame = !o_.headless && !o_.screenshot.empty();
     options.hidden = true;  // until the remembered shape is known
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteIndex.h"
 #include "engine/render/SpritePack.h"
 
 using namespace engine;
@@ -40,7 +41,8 @@ struct Dirs {
   SpritePack::BakeCount Bake() const { return SpritePack(pack.string()).Bake(sprites.string(), 2); }
   std::vector<fs::path> PackFiles() const {
     std::vector<fs::path> out;
-    for (auto& e : fs::directory_iterator(pack)) out.push_back(e.path());
+    for (auto& e : fs::directory_iterator(pack))
+      if (e.path().extension() == SpritePack::kExtension) out.push_back(e.path());
     return out;
   }
 };
@@ -95,6 +97,62 @@ TEST(SpritePack, EditedOrDamagedFilesAreDrawnAgain) {
   d.Write("Disc/Red.yaml", std::string(kDisc) + "  - {nonsense: {}}\n");
   EXPECT_THROW(d.Load(), ContentError);
   EXPECT_THROW(d.Bake(), ContentError);
+}
+
+// Where pictures wait to be drawn until first wanted, a load keeps only their shapes, and what
+// each draws later is what drawing at load gives, a variant on its base included. A faulty
+// file still fails the load itself.
+TEST(SpritePack, PicturesDrawnWhenWantedMatchThoseDrawnAtLoad) {
+  Dirs d;
+  d.Write("Disc/Variants.yaml", R"(sprites:
+  Plain: {size: [0.4, 0.2], resolution: 50, shapes: [{rect: {size: [0.3, 0.1], fill: "#336699"}}]}
+  Ringed:
+    base: Plain
+    shapes: [{ring: {radius: 0.08, width: 0.02, fill: "#ffcc00"}}]
+)");
+  const auto later = SpriteLibrary::LoadDir(d.sprites.string(), "", SpriteLibrary::Drawing::WhenWanted);
+  for (int id = 0; id < later.Count(); ++id) {
+    if (!later.Get(id)->pixelArt) {
+      EXPECT_TRUE(later.Get(id)->image.rgba.empty()) << later.Get(id)->name;
+    }
+  }
+  ExpectSamePictures(later, SpriteLibrary::LoadDir(d.sprites.string()));
+  EXPECT_NE(later.Pixels(later.Id("Disc/Ringed")).rgba, later.Pixels(later.Id("Disc/Plain")).rgba);
+
+  d.Write("Disc/Red.yaml", std::string(kDisc) + "  - {nonsense: {}}\n");
+  EXPECT_THROW(SpriteLibrary::LoadDir(d.sprites.string(), "", SpriteLibrary::Drawing::WhenWanted), ContentError);
+}
+
+// A build that ships only the pack's index lays sprites out from it and parses a file when one
+// of its pictures is first wanted, giving the same pictures. A file is taken on the index's
+// word: one listed there is not parsed at load, and if it then fails, its pictures come back
+// empty. A damaged index is not trusted: every file is parsed at load again.
+TEST(SpritePack, AnIndexedFileIsParsedOnlyWhenItsPicturesAreWanted) {
+  Dirs d;
+  d.Bake();
+  for (const auto& f : d.PackFiles()) fs::remove(f);
+  auto lazily = [&] {
+    return SpriteLibrary::LoadDir(d.sprites.string(), d.pack.string(), SpriteLibrary::Drawing::WhenWanted);
+  };
+  ExpectSamePictures(lazily(), SpriteLibrary::LoadDir(d.sprites.string()));
+
+  const std::string broken = "size: [1, 1]\nshapes: [{nonsense: {}}]\n";
+  d.Write("Broken.yaml", broken);
+  SpriteIndex::Entries listed;
+  PackedSprite vouched;
+  vouched.sprite.name = "Broken";
+  vouched.sprite.size = {1, 1};
+  vouched.pixels.width = vouched.pixels.height = 128;
+  listed[SpritePack::Hash("Broken\n" + broken)] = {vouched};
+  ASSERT_TRUE(SpriteIndex::Write((d.pack / SpriteIndex::kFileName).string(), listed));
+  const SpriteLibrary trusting = lazily();
+  ASSERT_NE(trusting.Find("Broken"), nullptr);
+  EXPECT_EQ(trusting.Find("Broken")->size, (Vec2{1, 1}));
+  EXPECT_EQ(trusting.Pixels(trusting.Id("Broken")).width, 0);
+  EXPECT_GT(trusting.Pixels(trusting.Id("Disc/Red")).width, 0) << "files not in the index are parsed at load";
+
+  fs::resize_file(d.pack / SpriteIndex::kFileName, fs::file_size(d.pack / SpriteIndex::kFileName) - 1);
+  EXPECT_THROW(lazily(), ContentError);
 }
 
 // Pixels whose baked file went after the load come back empty rather than as garbage.

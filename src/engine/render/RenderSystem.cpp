@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Threading.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -56,7 +57,10 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary
 std::unique_ptr<RenderSystem> RenderSystem::Load(const std::string& contentDir, std::unique_ptr<RenderBackend> backend,
                                                  Log log, const std::string& picturesDir) {
   fs::path dir(contentDir);
-  auto sprites = SpriteLibrary::LoadDir((dir / "Sprites").string(), picturesDir);
+  // with no thread to draw beside, a picture not baked is drawn when it is first shown
+  auto sprites = SpriteLibrary::LoadDir((dir / "Sprites").string(), picturesDir,
+                                        kThreadsAvailable ? SpriteLibrary::Drawing::AtLoad
+                                                          : SpriteLibrary::Drawing::WhenWanted);
   auto layers = RenderLayers::LoadFile((dir / "Render.yaml").string());
   auto rs = std::make_unique<RenderSystem>(std::move(backend), std::move(sprites), std::move(layers), std::move(log));
   std::error_code ec;

@@ -10,7 +10,9 @@
 #include "engine/core/ContentError.h"
 #include "engine/render/ParallelFor.h"
 #include "engine/render/SpritePack.h"
+#include "engine/render/SpriteIndex.h"
 #include "engine/render/SpriteParser.h"
+#include "engine/render/VectorCanvas.h"
 
 namespace engine {
 
@@ -50,11 +52,14 @@ std::vector<SpriteFile> SpriteLibrary::ListDir(const std::string& spritesDir) {
   return out;
 }
 
-SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::string& packDir) {
+SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::string& packDir, Drawing drawing) {
   const std::vector<SpriteFile> files = ListDir(spritesDir);
   // Drawing is the slow part: files without baked pictures are drawn side by side, one
   // library each, then joined in file order so ids and errors do not depend on the threads.
   SpritePack pack(packDir);
+  const SpriteIndex index = drawing == Drawing::WhenWanted && !packDir.empty()
+                                ? SpriteIndex::Read(packDir + "/" + SpriteIndex::kFileName)
+                                : SpriteIndex{};
   std::vector<SpriteLibrary> parts(files.size());
   // each drawing holds a float canvas (16 bytes a pixel): four at once keep the peak modest
   auto errors = ParallelFor(files.size(), std::min(std::thread::hardware_concurrency(), 4u), [&](size_t i) {
@@ -63,7 +68,15 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::s
       for (auto& p : *baked) parts[i].AddPacked(std::move(p));
       return;
     }
-    parts[i].LoadText(f.text, f.path, f.folder, f.stem);
+    if (const auto* listed = index.Find(f.key)) {
+      auto deferred = std::make_shared<DeferredSprites>(f);
+      for (PackedSprite p : *listed) {
+        p.pixels.deferred = deferred;
+        parts[i].AddPacked(std::move(p));
+      }
+      return;
+    }
+    parts[i].LoadText(f.text, f.path, f.folder, f.stem, drawing);
   });
   SpriteLibrary lib;
   for (size_t i = 0; i < files.size(); ++i) {
@@ -79,15 +92,15 @@ SpriteLibrary SpriteLibrary::LoadDir(const std::string& spritesDir, const std::s
 }
 
 void SpriteLibrary::LoadText(const std::string& yamlText, const std::string& file, const std::string& folder,
-                             const std::string& stem) {
+                             const std::string& stem, Drawing drawing) {
   YAML::Node root;
   try {
     root = YAML::Load(yamlText);
   } catch (const YAML::Exception& e) {
     throw YamlError(file, e);
   }
-  SpriteParser parser(file);
-  std::vector<Sprite> made;
+  SpriteParser parser(file, drawing == Drawing::AtLoad);
+  std::vector<PackedSprite> made;
   if (root.IsMap() && root["sprites"]) {
     if (root.size() != 1) throw ContentError(file, root.Mark().line + 1, "a file with sprites: holds nothing else");
     const YAML::Node list = root["sprites"];
@@ -95,7 +108,8 @@ void SpriteLibrary::LoadText(const std::string& yamlText, const std::string& fil
     for (const auto& kv : list) {
       const std::string key = kv.first.Scalar();
       std::string name = folder + key;
-      if (ids_.count(name) || std::any_of(made.begin(), made.end(), [&](const Sprite& s) { return s.name == name; }))
+      if (ids_.count(name) ||
+          std::any_of(made.begin(), made.end(), [&](const PackedSprite& s) { return s.sprite.name == name; }))
         throw ContentError(file, kv.first.Mark().line + 1, "sprite '" + name + "' is defined twice");
       made.push_back(parser.Parse(name, key, kv.second));
     }
@@ -104,7 +118,7 @@ void SpriteLibrary::LoadText(const std::string& yamlText, const std::string& fil
     if (ids_.count(name)) throw ContentError(file, 1, "sprite '" + name + "' is defined twice");
     made.push_back(parser.Parse(name, stem, root));
   }
-  for (auto& s : made) Add(std::move(s));
+  for (auto& s : made) AddPacked(std::move(s));
 }
 
 int SpriteLibrary::Add(Sprite sprite) { return AddPacked({std::move(sprite), PixelSource{}}); }
@@ -127,10 +141,31 @@ Image SpriteLibrary::Pixels(int id) const {
   const Sprite* s = Get(id);
   if (!s) return {};
   const PixelSource& at = sources_[static_cast<size_t>(id)];
+  if (at.drawing) return at.drawing->Draw();
+  if (at.deferred) return at.deferred->Draw(s->name);
   if (at.file.empty()) return s->image;
   Image out;
   SpritePack::ReadPixels(at, out);
   return out;
+}
+
+Image SpriteDrawing::Draw() const {
+  VectorCanvas canvas(size, resolution);
+  for (const auto& sh : shapes) canvas.Draw(sh);
+  return canvas.Finish();
+}
+
+Image DeferredSprites::Draw(const std::string& name) const {
+  if (!parsed_) {
+    parsed_ = std::make_shared<SpriteLibrary>();
+    try {
+      parsed_->LoadText(file.text, file.path, file.folder, file.stem, SpriteLibrary::Drawing::WhenWanted);
+    } catch (const std::exception&) {
+      // the build read this very text, so only a changed parser gets here: no pictures then
+      *parsed_ = SpriteLibrary{};
+    }
+  }
+  return parsed_->Pixels(parsed_->Id(name));
 }
 
 int SpriteLibrary::Id(const std::string& name) const {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Image.h"
+#include "engine/render/VectorShape.h"
 
 namespace engine {
 
@@ -18,11 +20,24 @@ struct Sprite {
   Image image;             // empty while the pixels wait in a pack (see SpriteLibrary::Pixels)
 };
 
-// Where a sprite's pixels wait until its texture is made.
+// A vector sprite's shapes, kept to be drawn the first time its pixels are wanted.
+struct SpriteDrawing {
+  Vec2 size;
+  float resolution = 128;
+  std::vector<VectorShape> shapes;
+  Image Draw() const;
+};
+
+struct DeferredSprites;
+
+// Where a sprite's pixels wait until its texture is made: in a baked file, or still to be
+// drawn from its shapes, or from a sprite file not parsed yet.
 struct PixelSource {
-  std::string file;  // empty: the sprite holds its pixels
+  std::string file;  // empty: the sprite holds its pixels, or one of the two below makes them
   uint64_t offset = 0;
   int width = 0, height = 0;
+  std::shared_ptr<const SpriteDrawing> drawing;
+  std::shared_ptr<const DeferredSprites> deferred;
 };
 
 struct PackedSprite {
@@ -41,22 +56,29 @@ struct SpriteFile {
 // in load order (files sorted by path), so a run is the same every time.
 class SpriteLibrary {
  public:
+  // When the pictures of files without baked ones are drawn: all at load, side by side on
+  // several threads, or each when first asked for (where no thread can help, this keeps the
+  // start short; the shapes are still read and checked at load).
+  enum class Drawing { AtLoad, WhenWanted };
   // Reads every .yaml below `spritesDir`; a missing folder gives an empty library.
   // Throws ContentError naming the file and line of the first fault. A file whose pictures
   // were baked into `packDir` takes only their sizes from there, its pixels staying on disk
-  // until they are asked for; any other file is drawn now.
-  static SpriteLibrary LoadDir(const std::string& spritesDir, const std::string& packDir = "");
+  // until they are asked for. With WhenWanted, a file listed in the pack's index (and not
+  // baked there) is not even parsed until one of its pictures is asked for; any other file is
+  // parsed now, and drawn now or later as `drawing` says.
+  static SpriteLibrary LoadDir(const std::string& spritesDir, const std::string& packDir = "",
+                               Drawing drawing = Drawing::AtLoad);
   // The .yaml files below `spritesDir`, sorted by path. Throws ContentError.
   static std::vector<SpriteFile> ListDir(const std::string& spritesDir);
   // One sprite file. `folder` is the name prefix ("Folder/" or ""), `stem` the file name
   // without .yaml; `file` names it in errors.
   void LoadText(const std::string& yamlText, const std::string& file, const std::string& folder,
-                const std::string& stem);
+                const std::string& stem, Drawing drawing = Drawing::AtLoad);
   int Add(Sprite sprite);  // a picture made by code; replaces one of the same name
   int AddPacked(PackedSprite packed);
 
-  // The sprite's pixels: its own, or read from its pack (an empty image when that file has
-  // gone or changed since the load, or the id is unknown).
+  // The sprite's pixels: its own, drawn now, or read from its pack (an empty image when that
+  // file has gone or changed since the load, or the id is unknown).
   Image Pixels(int id) const;
 
   int Id(const std::string& name) const;  // -1 when unknown
@@ -69,6 +91,18 @@ class SpriteLibrary {
   std::vector<Sprite> sprites_;
   std::vector<PixelSource> sources_;  // by id
   std::map<std::string, int> ids_;
+};
+
+// A sprite file the build has vouched for (its names and sizes come from the pack's index):
+// kept as text, parsed the first time one of its pictures is wanted.
+struct DeferredSprites {
+  explicit DeferredSprites(SpriteFile f) : file(std::move(f)) {}
+  SpriteFile file;
+  // The named sprite's pixels; empty when the file no longer parses or has no such sprite.
+  Image Draw(const std::string& name) const;
+
+ private:
+  mutable std::shared_ptr<SpriteLibrary> parsed_;
 };
 
 }  // namespace engine

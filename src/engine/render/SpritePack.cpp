@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/render/ParallelFor.h"
+#include "engine/render/SpriteIndex.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,7 @@ std::optional<std::vector<PackedSprite>> SpritePack::Index(uint64_t key) const {
     const auto at = static_cast<uint64_t>(in.tellg());
     const uint64_t bytes = uint64_t{w} * h * 4;
     if (at + bytes > fileSize) return std::nullopt;  // cut short: its pixels are not all there
-    p.pixels = {path, at, static_cast<int>(w), static_cast<int>(h)};
+    p.pixels = {path, at, static_cast<int>(w), static_cast<int>(h), nullptr, nullptr};
     in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
   }
   if (static_cast<uint64_t>(in.tellg()) != fileSize) return std::nullopt;
@@ -151,10 +152,18 @@ SpritePack::BakeCount SpritePack::Bake(const std::string& spritesDir, unsigned t
     if (e) std::rethrow_exception(e);
   BakeCount count;
   std::set<std::string> wanted;
+  SpriteIndex::Entries entries;
   for (size_t i = 0; i < files.size(); ++i) {
     wanted.insert(fs::path(PathOf(files[i].key)).filename().string());
     ++(drawn[i] ? count.drawn : count.kept);
+    auto sprites = Index(files[i].key);
+    if (!sprites) throw std::runtime_error("cannot read back " + PathOf(files[i].key));
+    entries[files[i].key] = std::move(*sprites);
   }
+  const std::string indexPath = dir_ + "/" + SpriteIndex::kFileName;
+  std::error_code made;
+  fs::create_directories(dir_, made);
+  if (!SpriteIndex::Write(indexPath, entries)) throw std::runtime_error("cannot write " + indexPath);
   std::vector<fs::path> stale;
   std::error_code ec;
   for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {

@@ -25,8 +25,9 @@ class SpritePack {
   // The pixels `at` points to; false (and `out` untouched) when the file changed or went.
   static bool ReadPixels(const PixelSource& at, Image& out);
 
-  // Draws every sprite file of `spritesDir` that has no baked pictures yet into this folder and
-  // removes the files nothing refers to any more. Throws ContentError for a faulty sprite file
+  // Draws every sprite file of `spritesDir` that has no baked pictures yet into this folder,
+  // removes the files nothing refers to any more and writes the index of what is left
+  // (SpriteIndex). Throws ContentError for a faulty sprite file
   // and std::runtime_error when a file cannot be written.
   struct BakeCount {
     int drawn = 0, kept = 0, removed = 0;

@@ -57,9 +57,9 @@ void SpriteParser::Spend(const YAML::Node& at, uint64_t pixels, uint64_t parts, 
   if (fileCost_ > kMaxFileCost) ctx_.Fail(at, "this file's shapes take too long to draw (too many, too big)");
 }
 
-Sprite SpriteParser::Parse(const std::string& name, const std::string& key, const YAML::Node& node) {
+PackedSprite SpriteParser::Parse(const std::string& name, const std::string& key, const YAML::Node& node) {
   if (!node.IsMap()) ctx_.Fail(node, "sprite '" + name + "' must be a map");
-  if (node["rows"] || node["palette"] || node["pixels_per_unit"]) return ParsePixelArt(name, node);
+  if (node["rows"] || node["palette"] || node["pixels_per_unit"]) return {ParsePixelArt(name, node), {}};
   return ParseVector(name, key, node);
 }
 
@@ -119,7 +119,7 @@ Sprite SpriteParser::ParsePixelArt(const std::string& name, const YAML::Node& no
   return s;
 }
 
-Sprite SpriteParser::ParseVector(const std::string& name, const std::string& key, const YAML::Node& node) {
+PackedSprite SpriteParser::ParseVector(const std::string& name, const std::string& key, const YAML::Node& node) {
   CheckKeys(node, {"size", "resolution", "pivot", "shapes", "base"}, ctx_, "a vector sprite");
   VectorDef def;
   if (const YAML::Node base = node["base"]) {
@@ -154,14 +154,20 @@ Sprite SpriteParser::ParseVector(const std::string& name, const std::string& key
   uint64_t cost = 0, parts = 0;
   for (const auto& sh : def.shapes) cost += canvas.Cost(sh), parts += 1 + sh.points.size();
   Spend(node, static_cast<uint64_t>(canvas.Width()) * static_cast<uint64_t>(canvas.Height()), parts, cost);
-  for (const auto& sh : def.shapes) canvas.Draw(sh);
-  Sprite s;
-  s.name = name;
-  s.size = def.size;
-  s.pivot = def.pivot;
-  s.image = canvas.Finish();
+  PackedSprite out;
+  out.sprite.name = name;
+  out.sprite.size = def.size;
+  out.sprite.pivot = def.pivot;
+  if (drawNow_) {
+    for (const auto& sh : def.shapes) canvas.Draw(sh);
+    out.sprite.image = canvas.Finish();
+  } else {
+    out.pixels.width = canvas.Width();
+    out.pixels.height = canvas.Height();
+    out.pixels.drawing = std::make_shared<const SpriteDrawing>(SpriteDrawing{def.size, def.resolution, def.shapes});
+  }
   defs_[key] = std::move(def);
-  return s;
+  return out;
 }
 
 VectorShape SpriteParser::ParseShape(const YAML::Node& node) {

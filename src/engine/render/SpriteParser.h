@@ -16,8 +16,10 @@ namespace engine {
 // so that later sprites can start from them (`base`).
 class SpriteParser {
  public:
-  explicit SpriteParser(std::string file) { ctx_.file = std::move(file); }
-  Sprite Parse(const std::string& name, const std::string& key, const YAML::Node& node);
+  // `drawNow` false: vector sprites keep their shapes in `pixels.drawing`, to be drawn later
+  // (their size and cost are still checked now).
+  explicit SpriteParser(std::string file, bool drawNow = true) : drawNow_(drawNow) { ctx_.file = std::move(file); }
+  PackedSprite Parse(const std::string& name, const std::string& key, const YAML::Node& node);
 
  private:
   struct VectorDef {
@@ -27,12 +29,13 @@ class SpriteParser {
     std::vector<VectorShape> shapes;
   };
   Sprite ParsePixelArt(const std::string& name, const YAML::Node& node);
-  Sprite ParseVector(const std::string& name, const std::string& key, const YAML::Node& node);
+  PackedSprite ParseVector(const std::string& name, const std::string& key, const YAML::Node& node);
   VectorShape ParseShape(const YAML::Node& node);
   // Adds to what the file has asked for so far; over a limit is an error at `at`.
   void Spend(const YAML::Node& at, uint64_t pixels, uint64_t parts, uint64_t cost);
 
   LoadContext ctx_;
+  bool drawNow_;
   std::map<std::string, VectorDef> defs_;  // by key in the file
   uint64_t filePixels_ = 0, fileParts_ = 0, fileCost_ = 0;
 };

@@ -25,8 +25,11 @@ int ToIndex(float v, int limit) {
 }  // namespace
 
 VectorCanvas::VectorCanvas(Vec2 size, float resolution)
-    : width_(Side(size.x, resolution)), height_(Side(size.y, resolution)), size_(size) {
-  premul_.assign(static_cast<size_t>(width_) * height_ * 4, 0.0f);
+    : width_(Side(size.x, resolution)), height_(Side(size.y, resolution)), size_(size) {}
+
+void VectorCanvas::Clear() {
+  // made on the first shape: a canvas that only prices its shapes never holds the pixels
+  if (premul_.empty()) premul_.assign(static_cast<size_t>(width_) * height_ * 4, 0.0f);
 }
 
 Vec2 VectorCanvas::PixelCenter(int x, int y) const {
@@ -66,6 +69,7 @@ void VectorCanvas::Draw(const VectorShape& shape) {
   int x0, x1, y0, y1;
   PixelBox(shape, x0, x1, y0, y1);
   if (x1 < x0 || y1 < y0) return;
+  Clear();
   // the ellipse's distance is only an estimate, so its blocks cannot be judged from their centre
   if (shape.kind == VectorShape::Kind::Ellipse)
     DrawPixels(pen, x0, x1, y0, y1);  // with no near segments: the plain distance
@@ -161,6 +165,7 @@ void VectorCanvas::Blend(int x, int y, float r, float g, float b, float a) {
 
 Image VectorCanvas::Finish() const {
   Image img(width_, height_);
+  if (premul_.empty()) return img;  // nothing drawn: clear throughout
   auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   for (size_t i = 0; i < premul_.size(); i += 4) {
     float a = premul_[i + 3];
