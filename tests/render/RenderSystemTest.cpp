@@ -271,3 +271,33 @@ TEST(RenderSystem, MakesATextureWhenAPictureIsFirstDrawn) {
   EXPECT_EQ(w.null->TextureCount(), fonts + 2);
   EXPECT_TRUE(w.logged.empty());
 }
+
+// Where pictures are drawn when first shown, each quiet frame draws one more small picture
+// ahead of need; a large one waits to be shown, and a frame that drew something new on first
+// sight draws nothing more.
+TEST(RenderSystem, QuietFramesDrawSmallPicturesAhead) {
+  SpriteLibrary lib;
+  lib.LoadText(R"(sprites:
+  Small: {size: [1, 1], resolution: 32, shapes: [{circle: {radius: 0.4, fill: "#ff0000"}}]}
+  Large: {size: [4, 4], resolution: 100, shapes: [{rect: {size: [3, 3], fill: "#00ff00"}}]}
+  Shown: {size: [1, 1], resolution: 32, shapes: [{ring: {radius: 0.3, width: 0.1, fill: "#0000ff"}}]}
+  Dots: {pixels_per_unit: 4, palette: {x: "#ffffff"}, rows: ["x."]}
+)",
+               "ahead.yaml", "", "ahead", SpriteLibrary::Drawing::WhenWanted);
+  auto backend = std::make_unique<NullRenderBackend>();
+  NullRenderBackend* null = backend.get();
+  RenderSystem render(std::move(backend), std::move(lib));
+  render.SetDrawAhead(true);
+  Services svc;
+  svc.render = &render;
+  Scene scene(svc);
+  SceneObject& o = scene.CreateObject("Shown");
+  o.Add<SpriteRenderer>()->Sprite = {render.Sprites().Id("Shown"), "Shown"};
+
+  render.Draw(scene);
+  EXPECT_EQ(null->TextureCount(), 1) << "the first frame drew Shown on sight, and nothing ahead";
+  render.Draw(scene);
+  EXPECT_EQ(null->TextureCount(), 2) << "a quiet frame: Small, ahead";
+  for (int i = 0; i < 5; ++i) render.Draw(scene);
+  EXPECT_EQ(null->TextureCount(), 2) << "Large waits to be shown; Dots needs no drawing";
+}

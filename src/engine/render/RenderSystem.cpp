@@ -46,7 +46,11 @@ struct RenderSystem::Batch {
 };
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary sprites, RenderLayers layers, Log log)
-    : backend_(std::move(backend)), sprites_(std::move(sprites)), layers_(std::move(layers)), log_(std::move(log)) {
+    : backend_(std::move(backend)),
+      sprites_(std::move(sprites)),
+      layers_(std::move(layers)),
+      log_(std::move(log)),
+      drawAhead_(!kThreadsAvailable) {
   // Textures are made on first sight: a start draws only what its first screen shows, and a
   // baked picture's pixels are read from disk just long enough to be uploaded.
   spriteTextures_.assign(static_cast<size_t>(sprites_.Count()), kNotMade);
@@ -86,11 +90,28 @@ int RenderSystem::TextureOf(int id, bool silhouette) {
   int& texture = (silhouette ? silhouetteTextures_ : spriteTextures_)[static_cast<size_t>(id)];
   if (texture == kNotMade) {
     const Sprite* sp = sprites_.Get(id);
+    drewNew_ = drewNew_ || sprites_.Pending(id).pending;
     Image pixels = sprites_.Pixels(id);
     texture = backend_->CreateTexture(silhouette ? pixels.Silhouette() : pixels, sp->pixelArt);
     if (texture < 0 && log_) log_("render: the pixels of sprite '" + sp->name + "' could not be read");
   }
   return texture;
+}
+
+void RenderSystem::DrawAhead() {
+  // small enough to draw inside a frame's spare time, even in a slow page; anything larger
+  // (a court's floor) is drawn when its scene first shows it
+  constexpr uint64_t kMaxPixels = 256 * 256;
+  constexpr size_t kMaxText = 24 * 1024;
+  for (; aheadNext_ < spriteTextures_.size(); ++aheadNext_) {
+    const int id = static_cast<int>(aheadNext_);
+    if (spriteTextures_[aheadNext_] != kNotMade) continue;
+    const SpriteLibrary::PendingWork work = sprites_.Pending(id);
+    if (!work.pending || work.pixels > kMaxPixels || work.unparsedText > kMaxText) continue;
+    TextureOf(id, false);
+    ++aheadNext_;
+    return;
+  }
 }
 
 float RenderSystem::Aspect() const {
@@ -169,6 +190,7 @@ void RenderSystem::Draw(const Scene& scene) {
   });
 
   stats_ = {};
+  drewNew_ = false;
   Batch batch{*backend_, -1, {}};
   for (const Item& it : items) {
     Affine m = it.o->WorldMatrix();
@@ -181,6 +203,7 @@ void RenderSystem::Draw(const Scene& scene) {
   }
   batch.Flush();
   backend_->EndFrame();
+  if (drawAhead_ && !drewNew_) DrawAhead();
   stats_.drawCalls = backend_->FrameDrawCalls();
   stats_.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

@@ -155,6 +155,17 @@ Image SpriteDrawing::Draw() const {
   return canvas.Finish();
 }
 
+SpriteLibrary::PendingWork SpriteLibrary::Pending(int id) const {
+  if (!Get(id)) return {};
+  const PixelSource& at = sources_[static_cast<size_t>(id)];
+  if (!at.drawing && !at.deferred) return {};
+  PendingWork work;
+  work.pending = true;
+  work.pixels = static_cast<uint64_t>(std::max(at.width, 0)) * static_cast<uint64_t>(std::max(at.height, 0));
+  if (at.deferred && !at.deferred->Parsed()) work.unparsedText = at.deferred->file.text.size();
+  return work;
+}
+
 Image DeferredSprites::Draw(const std::string& name) const {
   if (!parsed_) {
     parsed_ = std::make_shared<SpriteLibrary>();

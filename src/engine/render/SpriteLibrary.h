@@ -80,6 +80,14 @@ class SpriteLibrary {
   // The sprite's pixels: its own, drawn now, or read from its pack (an empty image when that
   // file has gone or changed since the load, or the id is unknown).
   Image Pixels(int id) const;
+  // What Pixels would have to do first: nothing when the pixels are at hand (held, or baked
+  // on disk), else draw this many pixels, after parsing this much text of the sprite's file.
+  struct PendingWork {
+    bool pending = false;
+    uint64_t pixels = 0;
+    size_t unparsedText = 0;
+  };
+  PendingWork Pending(int id) const;
 
   int Id(const std::string& name) const;  // -1 when unknown
   const Sprite* Get(int id) const;        // null when out of range
@@ -100,6 +108,7 @@ struct DeferredSprites {
   SpriteFile file;
   // The named sprite's pixels; empty when the file no longer parses or has no such sprite.
   Image Draw(const std::string& name) const;
+  bool Parsed() const { return parsed_ != nullptr; }
 
  private:
   mutable std::shared_ptr<SpriteLibrary> parsed_;
