@@ -5,13 +5,15 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" --target discduel bench_match bench_menus bench_ai_matches bench_breakout \
-  bench_challenges bench_growth bare_loop
+  bench_challenges bench_growth bench_pictures bare_loop
 # the window rows of the start-up table need it; without the Xlib headers the table says so
 cmake --build build-bench -j"$(nproc)" --target first_picture >/dev/null 2>&1 || echo "no first_picture (no Xlib)"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 taskset -c 0 build-bench/bench/bench_match --benchmark_min_time=1
 taskset -c 0 build-bench/bench/bench_menus
 taskset -c 0 build-bench/bench/bench_breakout
+echo "== every picture parsed and drawn on one thread, as the browser draws them when first shown"
+taskset -c 0 build-bench/bench/bench_pictures
 tmp=$(mktemp -d)
 echo "== start to the first frame of the opening drawn (whole program, 5 runs)"
 for i in 1 2 3 4 5; do
