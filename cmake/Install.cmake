@@ -23,7 +23,9 @@ add_custom_target(icons ALL DEPENDS "${DD_ICONS_DIR}/icons.stamp")
 
 install(TARGETS discduel RUNTIME DESTINATION "${DD_INSTALL_BINDIR}")
 install(DIRECTORY "${DD_CONTENT_DIR}/" DESTINATION "${DD_INSTALL_DATADIR}/content")
-install(DIRECTORY "${DD_PICTURES_DIR}/" DESTINATION "${DD_INSTALL_DATADIR}/pictures" PATTERN "baked.stamp" EXCLUDE)
+# the index of the pictures is for the browser, which ships no pixels; an install has them all
+install(DIRECTORY "${DD_PICTURES_DIR}/" DESTINATION "${DD_INSTALL_DATADIR}/pictures" PATTERN "baked.stamp" EXCLUDE
+        PATTERN "sprites.index" EXCLUDE)
 install(DIRECTORY "${DD_ICONS_DIR}/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 install(FILES "${CMAKE_SOURCE_DIR}/dist/discduel.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 # the menu's command names the program by its full path, which only the install's prefix tells
