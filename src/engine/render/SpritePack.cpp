@@ -11,6 +11,7 @@
 
 #include "engine/render/ParallelFor.h"
 #include "engine/render/SpriteIndex.h"
+#include "engine/render/SpriteRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -21,17 +22,7 @@ namespace {
 // not reused (nor files that are now refused).
 constexpr uint32_t kFormat = 0x44445032;  // "DDP2"
 constexpr uint32_t kRasteriserVersion = 2;
-constexpr uint32_t kMaxSide = 8192;
 constexpr uint32_t kMaxSprites = 4096;
-
-template <class T>
-void Put(std::ostream& o, const T& v) {
-  o.write(reinterpret_cast<const char*>(&v), sizeof v);
-}
-template <class T>
-bool Take(std::istream& in, T& v) {
-  return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), sizeof v));
-}
 }  // namespace
 
 uint64_t SpritePack::Hash(const std::string& text) {
@@ -61,27 +52,17 @@ std::optional<std::vector<PackedSprite>> SpritePack::Index(uint64_t key) const {
   if (ec) return std::nullopt;
   uint32_t format = 0, count = 0;
   uint64_t stored = 0;
-  if (!Take(in, format) || format != kFormat || !Take(in, stored) || stored != key || !Take(in, count) ||
-      count > kMaxSprites)
+  if (!TakeValue(in, format) || format != kFormat || !TakeValue(in, stored) || stored != key ||
+      !TakeValue(in, count) || count > kMaxSprites)
     return std::nullopt;
   std::vector<PackedSprite> out(count);
   for (auto& p : out) {
-    Sprite& s = p.sprite;
-    uint32_t nameLen = 0, w = 0, h = 0;
-    uint8_t pixelArt = 0;
-    if (!Take(in, nameLen) || nameLen > 1024) return std::nullopt;
-    s.name.resize(nameLen);
-    if (!in.read(s.name.data(), nameLen)) return std::nullopt;
-    if (!Take(in, s.size.x) || !Take(in, s.size.y) || !Take(in, s.pivot.x) || !Take(in, s.pivot.y) ||
-        !Take(in, pixelArt) || !Take(in, w) || !Take(in, h) || w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
-      return std::nullopt;
-    for (float v : {s.size.x, s.size.y, s.pivot.x, s.pivot.y})
-      if (!std::isfinite(v)) return std::nullopt;
-    s.pixelArt = pixelArt != 0;
+    if (!ReadSpriteRecord(in, p)) return std::nullopt;
     const auto at = static_cast<uint64_t>(in.tellg());
-    const uint64_t bytes = uint64_t{w} * h * 4;
+    const uint64_t bytes = static_cast<uint64_t>(p.pixels.width) * static_cast<uint64_t>(p.pixels.height) * 4;
     if (at + bytes > fileSize) return std::nullopt;  // cut short: its pixels are not all there
-    p.pixels = {path, at, static_cast<int>(w), static_cast<int>(h), nullptr, nullptr};
+    p.pixels.file = path;
+    p.pixels.offset = at;
     in.seekg(static_cast<std::streamoff>(bytes), std::ios::cur);
   }
   if (static_cast<uint64_t>(in.tellg()) != fileSize) return std::nullopt;
@@ -108,19 +89,11 @@ bool SpritePack::Write(uint64_t key, const std::vector<Sprite>& sprites) const {
   {
     std::ofstream o(tmp, std::ios::binary);
     if (!o) return false;
-    Put(o, kFormat);
-    Put(o, key);
-    Put(o, static_cast<uint32_t>(sprites.size()));
+    PutValue(o, kFormat);
+    PutValue(o, key);
+    PutValue(o, static_cast<uint32_t>(sprites.size()));
     for (const auto& s : sprites) {
-      Put(o, static_cast<uint32_t>(s.name.size()));
-      o.write(s.name.data(), static_cast<std::streamsize>(s.name.size()));
-      Put(o, s.size.x);
-      Put(o, s.size.y);
-      Put(o, s.pivot.x);
-      Put(o, s.pivot.y);
-      Put(o, static_cast<uint8_t>(s.pixelArt ? 1 : 0));
-      Put(o, static_cast<uint32_t>(s.image.width));
-      Put(o, static_cast<uint32_t>(s.image.height));
+      WriteSpriteRecord(o, s, s.image.width, s.image.height);
       o.write(reinterpret_cast<const char*>(s.image.rgba.data()), static_cast<std::streamsize>(s.image.rgba.size()));
     }
     o.close();
