@@ -136,6 +136,11 @@ cmake --build "$out/host" -j"$jobs" --target pictures >> "$out/host.log" 2>&1 ||
 
 # --- the game -------------------------------------------------------------------------------
 log "building the game"
+# the game's cache keeps where it found each library: new libraries need it forgotten
+if [ "$(cat "$out/game/.libs-key" 2>/dev/null)" != "$key" ]; then
+  rm -f "$out/game/CMakeCache.txt"
+  mkdir -p "$out/game" && echo "$key" > "$out/game/.libs-key"
+fi
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF -DDD_BENCH=OFF \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" \
