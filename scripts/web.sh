@@ -95,7 +95,20 @@ mixer_flags=(-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLE
 box2d_flags=(-DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF)
 yaml_flags=(-DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF -DYAML_CPP_BUILD_CONTRIB=OFF
   -DYAML_BUILD_SHARED_LIBS=OFF -DCMAKE_CXX_FLAGS=-fexceptions)
-sqlite_flags=(-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION)
+# The settings store's SQL needs little of SQLite: these leave out what it never runs. The
+# ones that change the grammar must be known when the one-file source is made, so they go to
+# its Makefile as well as to the compiler. Triggers and blob literals stay: a file changed by
+# hand may hold them. Small rather than fast: the store is read at start and written on a change.
+sqlite_opts=(-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED
+  -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_COMPLETE
+  -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_UTF16
+  -DSQLITE_OMIT_JSON -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_DQS=0
+  -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_DATETIME_FUNCS
+  -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_AUTOINCREMENT
+  -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_AUTOMATIC_INDEX -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_DESERIALIZE
+  -DSQLITE_OMIT_COMPILEOPTION_DIAGS -DSQLITE_OMIT_LOCALTIME -DSQLITE_OMIT_UPSERT -DSQLITE_OMIT_XFER_OPT
+  -DSQLITE_OMIT_CHECK -DSQLITE_UNTESTABLE)
+sqlite_flags=(-Oz -DSQLITE_THREADSAFE=0 "${sqlite_opts[@]}")
 key=$( { emcc --version | head -1; basename -a "$sdl_src" "$mixer_src" "$box2d_src" "$yaml_src" "$sqlite_src"
          echo "${sdl_flags[*]} ${mixer_flags[*]} ${box2d_flags[*]} ${yaml_flags[*]} ${sqlite_flags[*]}"; } |
        sha1sum | cut -c1-12)
@@ -123,7 +136,7 @@ if [ ! -f "$libs/sqlite3.done" ]; then
   rm -rf "$libs/build-sqlite3" && mkdir -p "$libs/build-sqlite3" "$prefix/include" "$prefix/lib"
   # the one-file form is made by the host's tools, then compiled for wasm
   (cd "$libs/build-sqlite3" && "$sqlite_src/configure" --disable-tcl > ../sqlite3.log 2>&1 &&
-    make sqlite3.c >> ../sqlite3.log 2>&1 &&
+    make sqlite3.c OPTS="${sqlite_opts[*]}" >> ../sqlite3.log 2>&1 &&
     emcc "${sqlite_flags[@]}" -c sqlite3.c -o sqlite3.o && emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&
     cp sqlite3.h "$prefix/include/") || { tail -30 "$libs/sqlite3.log"; exit 1; }
   touch "$libs/sqlite3.done"
