@@ -87,7 +87,15 @@ sdl_src=$(src_of libsdl2); mixer_src=$(src_of libsdl2-mixer); box2d_src=$(src_of
 yaml_src=$(src_of yaml-cpp); sqlite_src=$(src_of sqlite3)
 
 # --- the wasm libraries, built once per key -------------------------------------------------
-sdl_flags=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF)
+sdl_flags=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # nothing the page can reach: no haptics, sensors, battery, locale, HID devices, disk audio
+  -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF -DSDL_DISKAUDIO=OFF
+  -DSDL_OFFSCREEN=OFF
+  # libc's iconv brings its East Asian code tables (some 130 kB gzipped); SDL's own is enough
+  -DSDL_SYSTEM_ICONV=OFF
+  # the page draws with GLES2: no software renderer, no YUV, and of the surface blitters only
+  # the plain format converters textures are made with (the rest fall back to the generic one)
+  "-DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0")
 # the game makes all its sound itself: no decoder beyond the built-in WAVE
 mixer_flags=(-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF
