@@ -9,10 +9,12 @@ if(NOT IS_DIRECTORY "${DD_WEB_PICTURES}")
   message(FATAL_ERROR "DD_WEB_PICTURES must name a native build's pictures folder (scripts/web.sh makes one)")
 endif()
 
-# yaml-cpp and the game report errors by exceptions, which emcc drops by default; emcc's own
-# old SDL stays out in favour of the one built from Debian's sources
-add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -sUSE_SDL=0)
+# yaml-cpp and the game report errors by exceptions, which emcc drops by default. The wasm's
+# own exceptions (yaml-cpp is built with them too) need no JS wrapper around every call that
+# may throw: a smaller wasm and faster calls. emcc's own old SDL stays out in favour of the one
+# built from Debian's sources
+add_compile_options(-fwasm-exceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -sUSE_SDL=0)
 
 # the static mixer only names its -static target
 if(TARGET SDL2_mixer::SDL2_mixer-static AND NOT TARGET SDL2_mixer::SDL2_mixer)
