@@ -16,6 +16,30 @@ endif()
 add_compile_options(-fwasm-exceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -sUSE_SDL=0)
 
+# Code that runs while the game starts or a scene loads, never inside a frame: parsers, the
+# components' registration, the settings store, the command line. Small rather than fast; the
+# frame's code stays at the build's -O3.
+file(GLOB dd_web_small_sources CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/*/*Parser.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/*/*Components.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/anim/AnimationLibrary.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/audio/AudioContent.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/audio/WavFile.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/content/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/core/ComponentRegistry.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/input/ControllerDatabase.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/input/InputScript.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/render/BitmapFont.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/render/RenderLayers.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/runtime/ContentPaths.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/store/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/GameComponents.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/*/Register*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/state/*Data.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/control/KeyBindings.cpp")
+set_source_files_properties(${dd_web_small_sources} PROPERTIES COMPILE_OPTIONS -Os)
+
 # the static mixer only names its -static target
 if(TARGET SDL2_mixer::SDL2_mixer-static AND NOT TARGET SDL2_mixer::SDL2_mixer)
   add_library(SDL2_mixer::SDL2_mixer INTERFACE IMPORTED)
