@@ -15,6 +15,8 @@ endif()
 # built from Debian's sources
 add_compile_options(-fwasm-exceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -sUSE_SDL=0)
+# the allocator with the smaller code: no slower in the browser test's match
+add_link_options(-sMALLOC=emmalloc)
 
 # Code that runs while the game starts or a scene loads, never inside a frame: parsers, the
 # components' registration, the settings store, the command line. Small rather than fast; the
