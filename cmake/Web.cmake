@@ -38,6 +38,7 @@ file(GLOB dd_web_small_sources CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/engine/store/*.cpp"
   "${CMAKE_SOURCE_DIR}/src/game/GameComponents.cpp"
   "${CMAKE_SOURCE_DIR}/src/game/*/Register*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/*/*/Register*.cpp"
   "${CMAKE_SOURCE_DIR}/src/game/state/*Data.cpp"
   "${CMAKE_SOURCE_DIR}/src/game/control/KeyBindings.cpp")
 set_source_files_properties(${dd_web_small_sources} PROPERTIES COMPILE_OPTIONS -Os)
