@@ -11,10 +11,39 @@ if(NOT IS_DIRECTORY "${DD_WEB_PICTURES}")
   message(FATAL_ERROR "DD_WEB_PICTURES must name a native build's pictures folder (scripts/web.sh makes one)")
 endif()
 
-# yaml-cpp and the game report errors by exceptions, which emcc drops by default; emcc's own
-# old SDL stays out in favour of the one built from Debian's sources
-add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -sUSE_SDL=0)
+# yaml-cpp and the game report errors by exceptions, which emcc drops by default. The wasm's
+# own exceptions (yaml-cpp is built with them too) need no JS wrapper around every call that
+# may throw: a smaller wasm and faster calls. emcc's own old SDL stays out in favour of the one
+# built from Debian's sources
+add_compile_options(-fwasm-exceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -sUSE_SDL=0)
+# the allocator with the smaller code: no slower in the browser test's match
+add_link_options(-sMALLOC=emmalloc)
+
+# Code that runs while the game starts or a scene loads, never inside a frame: parsers, the
+# components' registration, the settings store, the command line. Small rather than fast; the
+# frame's code stays at the build's -O3.
+file(GLOB dd_web_small_sources CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/*/*Parser.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/*/*Components.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/anim/AnimationLibrary.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/audio/AudioContent.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/audio/WavFile.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/content/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/core/ComponentRegistry.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/input/ControllerDatabase.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/input/InputScript.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/render/BitmapFont.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/render/RenderLayers.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/runtime/ContentPaths.cpp"
+  "${CMAKE_SOURCE_DIR}/src/engine/store/*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/GameComponents.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/*/Register*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/*/*/Register*.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/state/*Data.cpp"
+  "${CMAKE_SOURCE_DIR}/src/game/control/KeyBindings.cpp")
+set_source_files_properties(${dd_web_small_sources} PROPERTIES COMPILE_OPTIONS -Os)
 
 # the static mixer only names its -static target
 if(TARGET SDL2_mixer::SDL2_mixer-static AND NOT TARGET SDL2_mixer::SDL2_mixer)

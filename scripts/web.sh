@@ -87,15 +87,37 @@ sdl_src=$(src_of libsdl2); mixer_src=$(src_of libsdl2-mixer); box2d_src=$(src_of
 yaml_src=$(src_of yaml-cpp); sqlite_src=$(src_of sqlite3)
 
 # --- the wasm libraries, built once per key -------------------------------------------------
-sdl_flags=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF)
+sdl_flags=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # nothing the page can reach: no haptics, sensors, battery, locale, HID devices, disk audio
+  -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_HIDAPI=OFF -DSDL_DISKAUDIO=OFF
+  -DSDL_OFFSCREEN=OFF
+  # libc's iconv brings its East Asian code tables (some 130 kB gzipped); SDL's own is enough
+  -DSDL_SYSTEM_ICONV=OFF
+  # the page draws with GLES2: no software renderer, no YUV, and of the surface blitters only
+  # the plain format converters textures are made with (the rest fall back to the generic one)
+  "-DCMAKE_C_FLAGS=-DSDL_VIDEO_RENDER_SW=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_AUTO=0")
 # the game makes all its sound itself: no decoder beyond the built-in WAVE
 mixer_flags=(-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON)
 box2d_flags=(-DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF)
+# yaml-cpp only parses while the game loads: small rather than fast
 yaml_flags=(-DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF -DYAML_CPP_BUILD_CONTRIB=OFF
-  -DYAML_BUILD_SHARED_LIBS=OFF -DCMAKE_CXX_FLAGS=-fexceptions)
-sqlite_flags=(-O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION)
+  -DYAML_BUILD_SHARED_LIBS=OFF -DCMAKE_CXX_FLAGS=-fwasm-exceptions "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG")
+# The settings store's SQL needs little of SQLite: these leave out what it never runs. The
+# ones that change the grammar must be known when the one-file source is made, so they go to
+# its Makefile as well as to the compiler. Triggers and blob literals stay: a file changed by
+# hand may hold them. Small rather than fast: the store is read at start and written on a change.
+sqlite_opts=(-DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DEPRECATED
+  -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_COMPLETE
+  -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_UTF16
+  -DSQLITE_OMIT_JSON -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_DQS=0
+  -DSQLITE_MAX_EXPR_DEPTH=0 -DSQLITE_LIKE_DOESNT_MATCH_BLOBS -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_DATETIME_FUNCS
+  -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_AUTOINCREMENT
+  -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_AUTOMATIC_INDEX -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_DESERIALIZE
+  -DSQLITE_OMIT_COMPILEOPTION_DIAGS -DSQLITE_OMIT_LOCALTIME -DSQLITE_OMIT_UPSERT -DSQLITE_OMIT_XFER_OPT
+  -DSQLITE_OMIT_CHECK -DSQLITE_UNTESTABLE)
+sqlite_flags=(-Oz -DSQLITE_THREADSAFE=0 "${sqlite_opts[@]}")
 key=$( { emcc --version | head -1; basename -a "$sdl_src" "$mixer_src" "$box2d_src" "$yaml_src" "$sqlite_src"
          echo "${sdl_flags[*]} ${mixer_flags[*]} ${box2d_flags[*]} ${yaml_flags[*]} ${sqlite_flags[*]}"; } |
        sha1sum | cut -c1-12)
@@ -123,7 +145,7 @@ if [ ! -f "$libs/sqlite3.done" ]; then
   rm -rf "$libs/build-sqlite3" && mkdir -p "$libs/build-sqlite3" "$prefix/include" "$prefix/lib"
   # the one-file form is made by the host's tools, then compiled for wasm
   (cd "$libs/build-sqlite3" && "$sqlite_src/configure" --disable-tcl > ../sqlite3.log 2>&1 &&
-    make sqlite3.c >> ../sqlite3.log 2>&1 &&
+    make sqlite3.c OPTS="${sqlite_opts[*]}" >> ../sqlite3.log 2>&1 &&
     emcc "${sqlite_flags[@]}" -c sqlite3.c -o sqlite3.o && emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o &&
     cp sqlite3.h "$prefix/include/") || { tail -30 "$libs/sqlite3.log"; exit 1; }
   touch "$libs/sqlite3.done"
@@ -136,6 +158,11 @@ cmake --build "$out/host" -j"$jobs" --target pictures >> "$out/host.log" 2>&1 ||
 
 # --- the game -------------------------------------------------------------------------------
 log "building the game"
+# the game's cache keeps where it found each library: new libraries need it forgotten
+if [ "$(cat "$out/game/.libs-key" 2>/dev/null)" != "$key" ]; then
+  rm -f "$out/game/CMakeCache.txt"
+  mkdir -p "$out/game" && echo "$key" > "$out/game/.libs-key"
+fi
 emcmake cmake -S . -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DDD_TESTS=OFF -DDD_BENCH=OFF \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DSQLite3_INCLUDE_DIR="$prefix/include" -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a" \
