@@ -135,6 +135,12 @@ TEST(SpritePack, AnIndexedFileIsParsedOnlyWhenItsPicturesAreWanted) {
     return SpriteLibrary::LoadDir(d.sprites.string(), d.pack.string(), SpriteLibrary::Drawing::WhenWanted);
   };
   ExpectSamePictures(lazily(), SpriteLibrary::LoadDir(d.sprites.string()));
+  const SpriteLibrary waiting = lazily();
+  const int red = waiting.Id("Disc/Red");
+  EXPECT_GT(waiting.Pending(red).unparsedText, 0u);
+  waiting.ReadAhead(red);  // parsed, not drawn yet
+  EXPECT_TRUE(waiting.Pending(red).pending);
+  EXPECT_EQ(waiting.Pending(red).unparsedText, 0u);
 
   const std::string broken = "size: [1, 1]\nshapes: [{nonsense: {}}]\n";
   d.Write("Broken.yaml", broken);

@@ -108,6 +108,8 @@ void RenderSystem::DrawAhead() {
     if (spriteTextures_[aheadNext_] != kNotMade) continue;
     const SpriteLibrary::PendingWork work = sprites_.Pending(id);
     if (!work.pending || work.pixels > kMaxPixels || work.unparsedText > kMaxText) continue;
+    // a file still to parse takes this frame; its picture is drawn on the next quiet one
+    if (work.unparsedText > 0) return sprites_.ReadAhead(id);
     TextureOf(id, false);
     ++aheadNext_;
     return;

@@ -67,8 +67,9 @@ class RenderSystem {
   RenderBackend& Backend() { return *backend_; }
   const DrawStats& Stats() const { return stats_; }
   // Where pictures are drawn when first shown (see SpriteLibrary::Drawing), each frame that
-  // drew nothing new also draws one more small picture not shown yet, so the effects a match
-  // meets later cost no drawing then. On by default only where that is how pictures come.
+  // drew nothing new also draws one more small picture not shown yet (or parses the file it is
+  // in, drawing it on the next such frame), so the effects a match meets later cost no drawing
+  // then. On by default only where that is how pictures come.
   void SetDrawAhead(bool on) { drawAhead_ = on; }
 
  private:

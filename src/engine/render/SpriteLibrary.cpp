@@ -166,16 +166,25 @@ SpriteLibrary::PendingWork SpriteLibrary::Pending(int id) const {
   return work;
 }
 
-Image DeferredSprites::Draw(const std::string& name) const {
-  if (!parsed_) {
-    parsed_ = std::make_shared<SpriteLibrary>();
-    try {
-      parsed_->LoadText(file.text, file.path, file.folder, file.stem, SpriteLibrary::Drawing::WhenWanted);
-    } catch (const std::exception&) {
-      // the build read this very text, so only a changed parser gets here: no pictures then
-      *parsed_ = SpriteLibrary{};
-    }
+void SpriteLibrary::ReadAhead(int id) const {
+  if (!Get(id)) return;
+  const PixelSource& at = sources_[static_cast<size_t>(id)];
+  if (at.deferred) at.deferred->Parse();
+}
+
+void DeferredSprites::Parse() const {
+  if (parsed_) return;
+  parsed_ = std::make_shared<SpriteLibrary>();
+  try {
+    parsed_->LoadText(file.text, file.path, file.folder, file.stem, SpriteLibrary::Drawing::WhenWanted);
+  } catch (const std::exception&) {
+    // the build read this very text, so only a changed parser gets here: no pictures then
+    *parsed_ = SpriteLibrary{};
   }
+}
+
+Image DeferredSprites::Draw(const std::string& name) const {
+  Parse();
   return parsed_->Pixels(parsed_->Id(name));
 }
 

@@ -88,6 +88,9 @@ class SpriteLibrary {
     size_t unparsedText = 0;
   };
   PendingWork Pending(int id) const;
+  // Parses the sprite's file now if it still waits as text, drawing nothing: the first half of
+  // what Pixels would do, for a caller that spreads the work over two frames.
+  void ReadAhead(int id) const;
 
   int Id(const std::string& name) const;  // -1 when unknown
   const Sprite* Get(int id) const;        // null when out of range
@@ -108,6 +111,7 @@ struct DeferredSprites {
   SpriteFile file;
   // The named sprite's pixels; empty when the file no longer parses or has no such sprite.
   Image Draw(const std::string& name) const;
+  void Parse() const;
   bool Parsed() const { return parsed_ != nullptr; }
 
  private:
