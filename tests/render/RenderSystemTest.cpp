@@ -287,7 +287,6 @@ TEST(RenderSystem, QuietFramesDrawSmallPicturesAhead) {
   auto backend = std::make_unique<NullRenderBackend>();
   NullRenderBackend* null = backend.get();
   RenderSystem render(std::move(backend), std::move(lib));
-  render.SetDrawAhead(true);
   Services svc;
   svc.render = &render;
   Scene scene(svc);

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Threading.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Threading.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -46,11 +46,7 @@ struct RenderSystem::Batch {
 };
 
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend, SpriteLibrary sprites, RenderLayers layers, Log log)
-    : backend_(std::move(backend)),
-      sprites_(std::move(sprites)),
-      layers_(std::move(layers)),
-      log_(std::move(log)),
-      drawAhead_(!kThreadsAvailable) {
+    : backend_(std::move(backend)), sprites_(std::move(sprites)), layers_(std::move(layers)), log_(std::move(log)) {
   // Textures are made on first sight: a start draws only what its first screen shows, and a
   // baked picture's pixels are read from disk just long enough to be uploaded.
   spriteTextures_.assign(static_cast<size_t>(sprites_.Count()), kNotMade);
@@ -205,7 +201,7 @@ void RenderSystem::Draw(const Scene& scene) {
   }
   batch.Flush();
   backend_->EndFrame();
-  if (drawAhead_ && !drewNew_) DrawAhead();
+  if (!drewNew_) DrawAhead();
   stats_.drawCalls = backend_->FrameDrawCalls();
   stats_.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

@@ -66,11 +66,6 @@ class RenderSystem {
   const RenderLayers& Layers() const { return layers_; }
   RenderBackend& Backend() { return *backend_; }
   const DrawStats& Stats() const { return stats_; }
-  // Where pictures are drawn when first shown (see SpriteLibrary::Drawing), each frame that
-  // drew nothing new also draws one more small picture not shown yet (or parses the file it is
-  // in, drawing it on the next such frame), so the effects a match meets later cost no drawing
-  // then. On by default only where that is how pictures come.
-  void SetDrawAhead(bool on) { drawAhead_ = on; }
 
  private:
   struct View {
@@ -81,6 +76,10 @@ class RenderSystem {
   int LayerIndex(const std::string& name);
   // The sprite's texture (or its flat-colour silhouette), made the first time it is asked for.
   int TextureOf(int id, bool silhouette);
+  // Where pictures wait to be drawn when first shown (see SpriteLibrary::Drawing), a frame
+  // that drew nothing new draws one more small one not shown yet (or parses the file it is in,
+  // drawing it on the next such frame), so the effects a match meets later cost nothing then.
+  // A library whose pictures are all at hand has nothing to draw ahead.
   void DrawAhead();
   void DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& batch);
   void DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch);
@@ -99,7 +98,6 @@ class RenderSystem {
   std::set<std::string> warned_;  // unknown layers and fonts, logged once each
   View view_;
   DrawStats stats_;
-  bool drawAhead_;
   bool drewNew_ = false;   // this frame made a texture on first sight
   size_t aheadNext_ = 0;   // the next sprite id to consider drawing ahead
 };

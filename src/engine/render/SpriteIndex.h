@@ -25,7 +25,6 @@ class SpriteIndex {
 
   // The sprites of the file baked under `key` (names and sizes only), null when unknown.
   const std::vector<PackedSprite>* Find(uint64_t key) const;
-  bool Empty() const { return files_.empty(); }
 
  private:
   Entries files_;

@@ -20,7 +20,7 @@ struct Sprite {
   Image image;             // empty while the pixels wait in a pack (see SpriteLibrary::Pixels)
 };
 
-// A vector sprite's shapes, kept to be drawn the first time its pixels are wanted.
+// A vector sprite's picture as shapes: drawn at load, or kept to be drawn when first wanted.
 struct SpriteDrawing {
   Vec2 size;
   float resolution = 128;

@@ -111,15 +111,28 @@ bool SpritePack::Write(uint64_t key, const std::vector<Sprite>& sprites) const {
 SpritePack::BakeCount SpritePack::Bake(const std::string& spritesDir, unsigned threads) const {
   const std::vector<SpriteFile> files = SpriteLibrary::ListDir(spritesDir);
   std::vector<char> drawn(files.size(), 0);
+  // what each file holds, kept for the index: read from the pack, or what was just drawn
+  std::vector<std::vector<PackedSprite>> listed(files.size());
   auto errors = ParallelFor(files.size(), threads, [&](size_t i) {
     const SpriteFile& f = files[i];
-    if (Index(f.key)) return;
+    if (auto baked = Index(f.key)) {
+      listed[i] = std::move(*baked);
+      return;
+    }
     SpriteLibrary lib;
     lib.LoadText(f.text, f.path, f.folder, f.stem);
     std::vector<Sprite> sprites;
     for (int id = 0; id < lib.Count(); ++id) sprites.push_back(*lib.Get(id));
     if (!Write(f.key, sprites)) throw std::runtime_error("cannot write " + PathOf(f.key));
     drawn[i] = 1;
+    for (Sprite& s : sprites) {
+      PackedSprite entry;
+      entry.pixels.width = s.image.width;
+      entry.pixels.height = s.image.height;
+      s.image = {};
+      entry.sprite = std::move(s);
+      listed[i].push_back(std::move(entry));
+    }
   });
   for (auto& e : errors)
     if (e) std::rethrow_exception(e);
@@ -129,9 +142,7 @@ SpritePack::BakeCount SpritePack::Bake(const std::string& spritesDir, unsigned t
   for (size_t i = 0; i < files.size(); ++i) {
     wanted.insert(fs::path(PathOf(files[i].key)).filename().string());
     ++(drawn[i] ? count.drawn : count.kept);
-    auto sprites = Index(files[i].key);
-    if (!sprites) throw std::runtime_error("cannot read back " + PathOf(files[i].key));
-    entries[files[i].key] = std::move(*sprites);
+    entries[files[i].key] = std::move(listed[i]);
   }
   const std::string indexPath = dir_ + "/" + SpriteIndex::kFileName;
   std::error_code made;

@@ -131,40 +131,39 @@ PackedSprite SpriteParser::ParseVector(const std::string& name, const std::strin
     ctx_.Fail(node, "sprite '" + name + "' needs a size [w, h] (or rows for pixel art)");
   }
   if (const YAML::Node sz = node["size"]) {
-    def.size = UnitsVec2(sz, ctx_, "size");
-    if (!(def.size.x > 0 && def.size.y > 0)) ctx_.Fail(sz, "size must be above 0");
+    def.drawing.size = UnitsVec2(sz, ctx_, "size");
+    if (!(def.drawing.size.x > 0 && def.drawing.size.y > 0)) ctx_.Fail(sz, "size must be above 0");
   }
   if (node["resolution"])
-    def.resolution = fields::Bounded(node["resolution"], ctx_, "resolution", 1.0f, kMaxPixelsPerUnit);
-  for (float side : {def.size.x, def.size.y})
-    if (std::round(side * def.resolution) > static_cast<float>(VectorCanvas::kMaxSide))
+    def.drawing.resolution = fields::Bounded(node["resolution"], ctx_, "resolution", 1.0f, kMaxPixelsPerUnit);
+  for (float side : {def.drawing.size.x, def.drawing.size.y})
+    if (std::round(side * def.drawing.resolution) > static_cast<float>(VectorCanvas::kMaxSide))
       ctx_.Fail(node["resolution"] ? node["resolution"] : node["size"] ? node["size"] : node,
-                "the picture would be " + std::to_string(std::lround(side * def.resolution)) +
+                "the picture would be " + std::to_string(std::lround(side * def.drawing.resolution)) +
                     " pixels across, at most " + std::to_string(VectorCanvas::kMaxSide) + " (size x resolution)");
   if (node["pivot"]) def.pivot = ReadVec2(node["pivot"], ctx_);
   if (const YAML::Node shapes = node["shapes"]) {
     if (!shapes.IsSequence()) ctx_.Fail(shapes, "shapes must be a list");
-    if (def.shapes.size() + shapes.size() > kMaxShapes)
+    if (def.drawing.shapes.size() + shapes.size() > kMaxShapes)
       ctx_.Fail(shapes, "a sprite has at most " + std::to_string(kMaxShapes) + " shapes, its base's included");
-    for (const auto& sh : shapes) def.shapes.push_back(ParseShape(sh));
+    for (const auto& sh : shapes) def.drawing.shapes.push_back(ParseShape(sh));
   }
 
-  VectorCanvas canvas(def.size, def.resolution);
+  VectorCanvas canvas(def.drawing.size, def.drawing.resolution);
   // the whole bill before any drawing: a file over it fails at once, not after minutes
   uint64_t cost = 0, parts = 0;
-  for (const auto& sh : def.shapes) cost += canvas.Cost(sh), parts += 1 + sh.points.size();
+  for (const auto& sh : def.drawing.shapes) cost += canvas.Cost(sh), parts += 1 + sh.points.size();
   Spend(node, static_cast<uint64_t>(canvas.Width()) * static_cast<uint64_t>(canvas.Height()), parts, cost);
   PackedSprite out;
   out.sprite.name = name;
-  out.sprite.size = def.size;
+  out.sprite.size = def.drawing.size;
   out.sprite.pivot = def.pivot;
   if (drawNow_) {
-    for (const auto& sh : def.shapes) canvas.Draw(sh);
-    out.sprite.image = canvas.Finish();
+    out.sprite.image = def.drawing.Draw();
   } else {
     out.pixels.width = canvas.Width();
     out.pixels.height = canvas.Height();
-    out.pixels.drawing = std::make_shared<const SpriteDrawing>(SpriteDrawing{def.size, def.resolution, def.shapes});
+    out.pixels.drawing = std::make_shared<const SpriteDrawing>(def.drawing);
   }
   defs_[key] = std::move(def);
   return out;

@@ -23,10 +23,8 @@ class SpriteParser {
 
  private:
   struct VectorDef {
-    Vec2 size;
-    float resolution = 128;
+    SpriteDrawing drawing;
     Vec2 pivot{0.5f, 0.5f};
-    std::vector<VectorShape> shapes;
   };
   Sprite ParsePixelArt(const std::string& name, const YAML::Node& node);
   PackedSprite ParseVector(const std::string& name, const std::string& key, const YAML::Node& node);

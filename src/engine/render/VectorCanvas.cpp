@@ -27,7 +27,7 @@ int ToIndex(float v, int limit) {
 VectorCanvas::VectorCanvas(Vec2 size, float resolution)
     : width_(Side(size.x, resolution)), height_(Side(size.y, resolution)), size_(size) {}
 
-void VectorCanvas::Clear() {
+void VectorCanvas::MakePixels() {
   // made on the first shape: a canvas that only prices its shapes never holds the pixels
   if (premul_.empty()) premul_.assign(static_cast<size_t>(width_) * height_ * 4, 0.0f);
 }
@@ -69,7 +69,7 @@ void VectorCanvas::Draw(const VectorShape& shape) {
   int x0, x1, y0, y1;
   PixelBox(shape, x0, x1, y0, y1);
   if (x1 < x0 || y1 < y0) return;
-  Clear();
+  MakePixels();
   // the ellipse's distance is only an estimate, so its blocks cannot be judged from their centre
   if (shape.kind == VectorShape::Kind::Ellipse)
     DrawPixels(pen, x0, x1, y0, y1);  // with no near segments: the plain distance

@@ -27,7 +27,7 @@ class VectorCanvas {
 
  private:
   Vec2 PixelCenter(int x, int y) const;
-  void Clear();
+  void MakePixels();
   // The pixel rows and columns the shape's box touches, within the picture (empty: x1 < x0).
   void PixelBox(const VectorShape& shape, int& x0, int& x1, int& y0, int& y1) const;
   // One shape's colours and the picture's pixel size, for drawing it block by block.

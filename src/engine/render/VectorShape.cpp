@@ -64,46 +64,40 @@ float VectorShape::Distance(Vec2 p) const {
       return EllipseDistance(Rotate(local, -rotation), radii);
     case Kind::Ring:
       return std::fabs(local.Length() - radius) - width * 0.5f;
-    case Kind::Polygon: {
-      float d = 1e30f;
-      for (size_t i = 0, n = points.size(); i < n; ++i)
-        d = std::min(d, SegmentDistance(p, points[i], points[(i + 1) % n]));
-      return InsidePolygon(p, points) ? -d : d;
-    }
+    case Kind::Polygon:
     case Kind::Polyline: {
       float d = 1e30f;
-      size_t n = points.size();
-      for (size_t i = 0; i + 1 < n; ++i) d = std::min(d, SegmentDistance(p, points[i], points[i + 1]));
-      if (closed && n > 2) d = std::min(d, SegmentDistance(p, points[n - 1], points[0]));
-      return d - width * 0.5f;
+      for (uint32_t i = 0, n = SegmentCount(); i < n; ++i) d = std::min(d, DistanceToSegment(p, i));
+      return FromEdge(p, d);
     }
   }
   return 1e30f;
 }
 
-namespace {
-// The segment a polygon or line starts at its point i (a closed line's last runs back to the first).
-void SegmentAt(const std::vector<Vec2>& pts, uint32_t i, Vec2& a, Vec2& b) {
-  a = pts[i];
-  b = pts[i + 1 < pts.size() ? i + 1 : 0];
+uint32_t VectorShape::SegmentCount() const {
+  const auto n = static_cast<uint32_t>(points.size());
+  if (kind == Kind::Polygon) return n;
+  if (kind == Kind::Polyline) return closed && n > 2 ? n : (n > 0 ? n - 1 : 0);
+  return 0;
 }
-}  // namespace
+
+// Segment i starts at point i; a polygon's last (and a closed line's) runs back to the first.
+float VectorShape::DistanceToSegment(Vec2 p, uint32_t i) const {
+  return SegmentDistance(p, points[i], points[i + 1 < points.size() ? i + 1 : 0]);
+}
+
+float VectorShape::FromEdge(Vec2 p, float nearest) const {
+  if (kind == Kind::Polyline) return nearest - width * 0.5f;
+  return InsidePolygon(p, points) ? -nearest : nearest;
+}
 
 void VectorShape::NearSegments(Vec2 p, float reach, std::vector<uint32_t>& near) const {
   near.clear();
-  if (kind != Kind::Polygon && kind != Kind::Polyline) return;
-  const auto n = static_cast<uint32_t>(points.size());
-  uint32_t count = n;
-  if (kind == Kind::Polyline) count = closed && n > 2 ? n : (n > 0 ? n - 1 : 0);
+  const uint32_t count = SegmentCount();
   thread_local std::vector<float> dist;
   dist.resize(count);
   float least = 1e30f;
-  for (uint32_t i = 0; i < count; ++i) {
-    Vec2 a, b;
-    SegmentAt(points, i, a, b);
-    dist[i] = SegmentDistance(p, a, b);
-    least = std::min(least, dist[i]);
-  }
+  for (uint32_t i = 0; i < count; ++i) least = std::min(least, dist[i] = DistanceToSegment(p, i));
   // a point q within reach is at most least + reach from its nearest segment, and every
   // segment is at least its distance from p less reach from q
   const float limit = least + 2.0f * reach;
@@ -112,15 +106,10 @@ void VectorShape::NearSegments(Vec2 p, float reach, std::vector<uint32_t>& near)
 }
 
 float VectorShape::Distance(Vec2 p, const std::vector<uint32_t>& near) const {
-  if (kind != Kind::Polygon && kind != Kind::Polyline) return Distance(p);
+  if (SegmentCount() == 0) return Distance(p);
   float d = 1e30f;
-  for (uint32_t i : near) {
-    Vec2 a, b;
-    SegmentAt(points, i, a, b);
-    d = std::min(d, SegmentDistance(p, a, b));
-  }
-  if (kind == Kind::Polyline) return d - width * 0.5f;
-  return InsidePolygon(p, points) ? -d : d;
+  for (uint32_t i : near) d = std::min(d, DistanceToSegment(p, i));
+  return FromEdge(p, d);
 }
 
 void VectorShape::Bounds(Vec2& lo, Vec2& hi) const {

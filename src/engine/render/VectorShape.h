@@ -31,8 +31,15 @@ struct VectorShape {
   // then equals Distance(q) to the last bit, at a fraction of its cost; other kinds keep none.
   void NearSegments(Vec2 p, float reach, std::vector<uint32_t>& near) const;
   float Distance(Vec2 p, const std::vector<uint32_t>& near) const;
+
   // Box holding the shape: lower-left and upper-right corners.
   void Bounds(Vec2& lo, Vec2& hi) const;
+
+ private:
+  uint32_t SegmentCount() const;  // 0 for the kinds that have no segments
+  float DistanceToSegment(Vec2 p, uint32_t i) const;
+  // The signed distance from the nearest segment's: a line's half width off, a polygon's inside negative.
+  float FromEdge(Vec2 p, float nearest) const;
 };
 
 }  // namespace engine
