@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 dir=build-test; flags=(-DDD_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-asan; flags+=(-DDD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+  # the benchmarks are not run under the sanitizers, and each would be another whole game
+  dir=build-asan; flags+=(-DDD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DDD_BENCH=OFF)
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
 # as many jobs as the machine may really use: a container's CPU quota can be far below nproc
