@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -213,4 +215,26 @@ TEST(ContentLibrary, UnknownSceneIsAnError) {
   Fixture f(std::string(DD_TEST_FIXTURES) + "/content/good");
   EXPECT_FALSE(f.content->HasScene("Map99"));
   EXPECT_THROW(f.scene->LoadSceneNow("Map99"), ContentError);
+}
+
+// A loading screen looks through the coming scene's texts, those of the templates it names
+// too, for the pictures to ready; a scene that does not read, or whose aliases fan out
+// without end, gives what could be read.
+TEST(ContentLibrary, SceneTextsTakeInTheTemplatesTheSceneNames) {
+  auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+    return std::count(texts.begin(), texts.end(), t);
+  };
+  Fixture f(std::string(DD_TEST_FIXTURES) + "/content/good");
+  const std::vector<std::string> court = f.content->SceneTexts("Court");
+  for (const char* t : {"five", "Prefabs/Goal", "GoalTop01", "goal", "Net", "Secret"})
+    EXPECT_EQ(has(court, t), 1) << t << " should be there once";
+  EXPECT_EQ(has(court, "Goal"), 1) << "the template's name and tag are one text";
+  EXPECT_TRUE(f.content->SceneTexts("Map99").empty());
+
+  const std::string dir = WriteContent(FanOut(40, "objects:\n  - template: Prefabs/Made\n", "x"), "name: [\n");
+  Fixture g(dir);
+  const std::vector<std::string> fanned = g.content->SceneTexts("Bad");
+  EXPECT_EQ(has(fanned, "leafx"), 1) << "an alias fan-out of 2^40 objects is walked only so far";
+  EXPECT_EQ(has(fanned, "Prefabs/Made"), 1) << "a template that does not read leaves the scene's texts";
+  fs::remove_all(dir);
 }

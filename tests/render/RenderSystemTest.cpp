@@ -300,3 +300,63 @@ TEST(RenderSystem, QuietFramesDrawSmallPicturesAhead) {
   for (int i = 0; i < 5; ++i) render.Draw(scene);
   EXPECT_EQ(null->TextureCount(), 2) << "Large waits to be shown; Dots needs no drawing";
 }
+
+namespace {
+
+// Scenes that hold nothing: only their names change.
+struct EmptyScenes : ObjectFactory {
+  SceneObject* BuildTemplate(Scene&, const std::string&) override { return nullptr; }
+  void BuildScene(Scene&, const std::string&) override {}
+  bool HasScene(const std::string&) const override { return true; }
+  bool HasTemplate(const std::string&) const override { return false; }
+};
+
+// A loading screen asks for the pictures of the scene it leads to: they are drawn before any
+// other, a big one a band of rows per quiet frame, and only while the asking scene stays.
+TEST(RenderSystem, PicturesAskedForAheadComeFirstABandAtATime) {
+  auto world = [](NullRenderBackend*& null) {
+    SpriteLibrary lib;
+    lib.LoadText(R"(sprites:
+  Small: {size: [1, 1], resolution: 32, shapes: [{circle: {radius: 0.4, fill: "#ff0000"}}]}
+  Big: {size: [8, 8], resolution: 128, shapes: [{circle: {radius: 3.5, fill: "#00ff00", outline: "#000000", outline_width: 0.1}},
+                                                  {ring: {radius: 2, width: 0.5, fill: "#0000ff"}}]}
+)",
+                 "ahead.yaml", "", "ahead", SpriteLibrary::Drawing::WhenWanted);
+    auto backend = std::make_unique<NullRenderBackend>();
+    null = backend.get();
+    return std::make_unique<RenderSystem>(std::move(backend), std::move(lib));
+  };
+  EmptyScenes scenes;
+  Services svc;
+  Scene scene(svc);
+  scene.SetFactory(&scenes);
+  scene.LoadSceneNow("Loading");
+
+  NullRenderBackend* null = nullptr;
+  auto render = world(null);
+  render->DrawAheadFirst(scene, {"Loading", "Big", "Small", "Big"});
+  int frames = 0;
+  while (null->TextureCount() == 0 && frames < 1000) {
+    render->Draw(scene);
+    ++frames;
+  }
+  EXPECT_GT(frames, 3) << "Big is drawn over several frames, and nothing before it";
+  EXPECT_EQ(null->TextureCount(), 1);
+  render->Draw(scene);
+  EXPECT_EQ(null->TextureCount(), 2) << "then Small, next in the list";
+  SceneObject& shown = scene.CreateObject("Shown");
+  shown.Add<SpriteRenderer>()->Sprite = {render->Sprites().Id("Big"), "Big"};
+  render->Draw(scene);
+  EXPECT_EQ(null->TextureCount(), 2) << "Big is shown from the texture drawn ahead";
+
+  // the scene that asked has gone before Big was done: the rest of it is not drawn
+  render = world(null);
+  scene.LoadSceneNow("Loading");
+  render->DrawAheadFirst(scene, {"Big"});
+  render->Draw(scene);
+  scene.LoadSceneNow("Court");
+  for (int i = 0; i < 200; ++i) render->Draw(scene);
+  EXPECT_EQ(null->TextureCount(), 1) << "only Small, drawn ahead as any small picture is";
+}
+
+}  // namespace

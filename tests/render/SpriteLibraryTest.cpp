@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/ContentError.h"
+#include "engine/render/BandedDrawing.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/VectorCanvas.h"
 
@@ -119,10 +121,8 @@ TEST(VectorCanvas, HugeAndNonFiniteNumbersAreClippedBeforeTheyBecomePixels) {
   for (auto [x, y] : {std::pair{0, 0}, {7, 0}, {4, 4}, {7, 7}}) EXPECT_EQ(PixelOf(img, x, y).a, 255) << x << "," << y;
 }
 
-// Large shapes are drawn a block at a time where a block is clear of every edge; each pixel
-// must still get exactly its sixteen samples' coverage. The fill and the outline differ in
-// alpha, so the alpha alone tells which band each sample fell in.
-TEST(VectorCanvas, BlocksDrawnWholeGiveEveryPixelItsOwnSamples) {
+// Large shapes of every kind, each with a fill and a half-clear outline.
+std::vector<std::pair<const char*, VectorShape>> ReferenceShapes() {
   auto shape = [](VectorShape::Kind kind) {
     VectorShape s;
     s.kind = kind;
@@ -157,6 +157,14 @@ TEST(VectorCanvas, BlocksDrawnWholeGiveEveryPixelItsOwnSamples) {
   dot.radius = 0.012f, dot.center = {0.3f, 0.2f};  // smaller than a block
   cases.emplace_back("tiny circle", dot);
 
+  return cases;
+}
+
+// Large shapes are drawn a block at a time where a block is clear of every edge; each pixel
+// must still get exactly its sixteen samples' coverage. The fill and the outline differ in
+// alpha, so the alpha alone tells which band each sample fell in.
+TEST(VectorCanvas, BlocksDrawnWholeGiveEveryPixelItsOwnSamples) {
+  const auto cases = ReferenceShapes();
   constexpr float kUnits = 2, kResolution = 90;
   for (const auto& [name, s] : cases) {
     VectorCanvas canvas({kUnits, kUnits}, kResolution);
@@ -178,6 +186,33 @@ TEST(VectorCanvas, BlocksDrawnWholeGiveEveryPixelItsOwnSamples) {
         wrong += std::abs(PixelOf(img, x, y).a - want) > 1;
       }
     EXPECT_EQ(wrong, 0) << name;
+  }
+}
+
+// A big picture drawn a band of rows per frame must come out as the whole drawing does, byte
+// for byte, however the bands fall across its shapes' blocks, and a band is never empty.
+TEST(BandedDrawing, GivesThePictureAWholeDrawingGives) {
+  auto drawing = std::make_shared<SpriteDrawing>();
+  drawing->size = {2, 2};
+  drawing->resolution = 90;
+  for (const auto& [name, shape] : ReferenceShapes()) drawing->shapes.push_back(shape);
+  const Image whole = drawing->Draw();
+  const struct { const char* what; uint64_t budget; int steps; } cases[] = {
+      {"a row a step", 0, whole.height},
+      {"a few rows a step", 20'000, -1},
+      {"all at once", ~0ull, 1},
+  };
+  for (const auto& c : cases) {
+    BandedDrawing banded(drawing);
+    int steps = 0;
+    while (!banded.Step(c.budget) && steps < 10'000) ++steps;
+    ++steps;
+    EXPECT_TRUE(banded.Done()) << c.what;
+    if (c.steps > 0) EXPECT_EQ(steps, c.steps) << c.what;
+    else EXPECT_GT(steps, 2) << c.what;
+    const Image got = banded.Finish();
+    EXPECT_EQ(got.width, whole.width) << c.what;
+    EXPECT_TRUE(got.rgba == whole.rgba) << c.what << ": the banded picture differs";
   }
 }
 

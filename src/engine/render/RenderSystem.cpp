@@ -94,9 +94,56 @@ int RenderSystem::TextureOf(int id, bool silhouette) {
   return texture;
 }
 
-void RenderSystem::DrawAhead() {
+void RenderSystem::DrawAheadFirst(const Scene& scene, const std::vector<std::string>& names) {
+  askedAhead_.clear();
+  banded_.reset();
+  askedWhile_ = scene.ActiveSceneName();
+  std::set<int> seen;
+  for (const std::string& name : names) {
+    const int id = sprites_.Id(name);
+    if (id >= 0 && sprites_.Pending(id).pending && seen.insert(id).second) askedAhead_.push_back(id);
+  }
+}
+
+bool RenderSystem::DrawAheadAskedFor(const Scene& scene) {
+  // about 2 ms of drawing here, a few more in a slow page: a frame keeps its pace
+  constexpr uint64_t kBandBudget = 400'000;
+  if (!askedAhead_.empty() && scene.ActiveSceneName() != askedWhile_) askedAhead_.clear();
+  while (!askedAhead_.empty()) {
+    const int id = askedAhead_.front();
+    if (spriteTextures_[static_cast<size_t>(id)] == kNotMade) {
+      // a file still to parse takes this frame, as below
+      if (sprites_.Pending(id).unparsedText > 0) {
+        sprites_.ReadAhead(id);
+        return true;
+      }
+      if (!banded_) {
+        std::shared_ptr<const SpriteDrawing> drawing = sprites_.DrawingOf(id);
+        if (!drawing) {
+          TextureOf(id, false);
+          askedAhead_.pop_front();
+          return true;
+        }
+        banded_.emplace(std::move(drawing));
+      }
+      if (!banded_->Step(kBandBudget)) return true;
+      int& texture = spriteTextures_[static_cast<size_t>(id)];
+      texture = backend_->CreateTexture(banded_->Finish(), sprites_.Get(id)->pixelArt);
+      if (texture < 0 && log_) log_("render: the pixels of sprite '" + sprites_.Get(id)->name + "' could not be read");
+    }
+    // drawn now, or shown (and so drawn whole) while its rows were under way
+    askedAhead_.pop_front();
+    banded_.reset();
+    return true;
+  }
+  banded_.reset();
+  return false;
+}
+
+void RenderSystem::DrawAhead(const Scene& scene) {
+  if (DrawAheadAskedFor(scene)) return;
   // small enough to draw inside a frame's spare time, even in a slow page; anything larger
-  // (a court's floor) is drawn when its scene first shows it
+  // (a court's floor) waits for its scene, or for a scene before it to ask for it
   constexpr uint64_t kMaxPixels = 256 * 256;
   constexpr size_t kMaxText = 24 * 1024;
   for (; aheadNext_ < spriteTextures_.size(); ++aheadNext_) {
@@ -201,7 +248,7 @@ void RenderSystem::Draw(const Scene& scene) {
   }
   batch.Flush();
   backend_->EndFrame();
-  if (!drewNew_) DrawAhead();
+  if (!drewNew_) DrawAhead(scene);
   stats_.drawCalls = backend_->FrameDrawCalls();
   stats_.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

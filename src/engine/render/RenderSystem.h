@@ -1,12 +1,15 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/BandedDrawing.h"
 #include "engine/render/BitmapFont.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderLayers.h"
@@ -47,6 +50,10 @@ class RenderSystem {
   Vec2 TextExtent(const TextLabel& t) const;
 
   void Draw(const Scene& scene);
+  // Pictures a coming scene shows: those of `names` that are sprites are drawn ahead before
+  // any other and whatever their size, a band of rows on each frame that drew nothing new,
+  // for as long as the scene active now stays. A loading screen readies the court it opens.
+  void DrawAheadFirst(const Scene& scene, const std::vector<std::string>& names);
   // Takes the scene's camera for the coordinate conversions without drawing.
   void UpdateView(const Scene& scene);
   bool SavePNG(const std::string& path) { return backend_->SavePNG(path); }
@@ -77,10 +84,13 @@ class RenderSystem {
   // The sprite's texture (or its flat-colour silhouette), made the first time it is asked for.
   int TextureOf(int id, bool silhouette);
   // Where pictures wait to be drawn when first shown (see SpriteLibrary::Drawing), a frame
-  // that drew nothing new draws one more small one not shown yet (or parses the file it is in,
-  // drawing it on the next such frame), so the effects a match meets later cost nothing then.
-  // A library whose pictures are all at hand has nothing to draw ahead.
-  void DrawAhead();
+  // that drew nothing new takes a step on those asked for ahead, or else draws one more small
+  // one not shown yet (or parses the file it is in, drawing it on the next such frame), so the
+  // effects a match meets later cost nothing then. A library whose pictures are all at hand
+  // has nothing to draw ahead.
+  void DrawAhead(const Scene& scene);
+  // One step of the first of the pictures asked for ahead; false when none is left.
+  bool DrawAheadAskedFor(const Scene& scene);
   void DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& batch);
   void DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch);
   void DrawText(const TextLabel& t, const Affine& m, Batch& batch);
@@ -100,6 +110,9 @@ class RenderSystem {
   DrawStats stats_;
   bool drewNew_ = false;   // this frame made a texture on first sight
   size_t aheadNext_ = 0;   // the next sprite id to consider drawing ahead
+  std::deque<int> askedAhead_;     // DrawAheadFirst's sprites, first in front
+  std::string askedWhile_;         // the scene they were asked for in
+  std::optional<BandedDrawing> banded_;  // the front one's rows drawn so far
 };
 
 }  // namespace engine

@@ -172,6 +172,13 @@ void SpriteLibrary::ReadAhead(int id) const {
   if (at.deferred) at.deferred->Parse();
 }
 
+std::shared_ptr<const SpriteDrawing> SpriteLibrary::DrawingOf(int id) const {
+  if (!Get(id)) return nullptr;
+  const PixelSource& at = sources_[static_cast<size_t>(id)];
+  if (at.deferred) return at.deferred->DrawingOf(sprites_[static_cast<size_t>(id)].name);
+  return at.drawing;
+}
+
 void DeferredSprites::Parse() const {
   if (parsed_) return;
   parsed_ = std::make_shared<SpriteLibrary>();
@@ -186,6 +193,11 @@ void DeferredSprites::Parse() const {
 Image DeferredSprites::Draw(const std::string& name) const {
   Parse();
   return parsed_->Pixels(parsed_->Id(name));
+}
+
+std::shared_ptr<const SpriteDrawing> DeferredSprites::DrawingOf(const std::string& name) const {
+  Parse();
+  return parsed_->DrawingOf(parsed_->Id(name));
 }
 
 int SpriteLibrary::Id(const std::string& name) const {

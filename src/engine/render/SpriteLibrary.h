@@ -91,6 +91,10 @@ class SpriteLibrary {
   // Parses the sprite's file now if it still waits as text, drawing nothing: the first half of
   // what Pixels would do, for a caller that spreads the work over two frames.
   void ReadAhead(int id) const;
+  // The shapes the sprite's pixels are to be drawn from, its file parsed first if it still
+  // waits as text; null when there are none (pixels held or baked, or a file that no longer
+  // parses).
+  std::shared_ptr<const SpriteDrawing> DrawingOf(int id) const;
 
   int Id(const std::string& name) const;  // -1 when unknown
   const Sprite* Get(int id) const;        // null when out of range
@@ -111,6 +115,7 @@ struct DeferredSprites {
   SpriteFile file;
   // The named sprite's pixels; empty when the file no longer parses or has no such sprite.
   Image Draw(const std::string& name) const;
+  std::shared_ptr<const SpriteDrawing> DrawingOf(const std::string& name) const;
   void Parse() const;
   bool Parsed() const { return parsed_ != nullptr; }
 

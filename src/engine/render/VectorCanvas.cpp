@@ -25,7 +25,12 @@ int ToIndex(float v, int limit) {
 }  // namespace
 
 VectorCanvas::VectorCanvas(Vec2 size, float resolution)
-    : width_(Side(size.x, resolution)), height_(Side(size.y, resolution)), size_(size) {}
+    : width_(Side(size.x, resolution)), height_(Side(size.y, resolution)), rowEnd_(height_), size_(size) {}
+
+void VectorCanvas::LimitRows(int first, int end) {
+  rowFirst_ = std::clamp(first, 0, height_);
+  rowEnd_ = std::clamp(end, rowFirst_, height_);
+}
 
 void VectorCanvas::MakePixels() {
   // made on the first shape: a canvas that only prices its shapes never holds the pixels
@@ -47,12 +52,18 @@ void VectorCanvas::PixelBox(const VectorShape& shape, int& x0, int& x1, int& y0,
   y1 = std::min(height_ - 1, ToIndex(std::ceil((size_.y * 0.5f - lo.y) / py), height_) + 1);
 }
 
+void VectorCanvas::RowCost(const VectorShape& shape, int& first, int& last, uint64_t& perRow) const {
+  int x0, x1;
+  PixelBox(shape, x0, x1, first, last);
+  perRow = x1 < x0 ? 0 : static_cast<uint64_t>(x1 - x0 + 1) * std::max<uint64_t>(1, shape.points.size());
+}
+
 uint64_t VectorCanvas::Cost(const VectorShape& shape) const {
   if (!shape.fill && !shape.outline) return 1;
-  int x0, x1, y0, y1;
-  PixelBox(shape, x0, x1, y0, y1);
-  uint64_t pixels = x1 < x0 || y1 < y0 ? 0 : static_cast<uint64_t>(x1 - x0 + 1) * static_cast<uint64_t>(y1 - y0 + 1);
-  return 1 + pixels * std::max<uint64_t>(1, shape.points.size());
+  int y0, y1;
+  uint64_t perRow;
+  RowCost(shape, y0, y1, perRow);
+  return 1 + (y1 < y0 ? 0 : perRow * static_cast<uint64_t>(y1 - y0 + 1));
 }
 
 void VectorCanvas::Draw(const VectorShape& shape) {
@@ -68,6 +79,8 @@ void VectorCanvas::Draw(const VectorShape& shape) {
   pen.margin = std::max(pen.px, pen.py);
   int x0, x1, y0, y1;
   PixelBox(shape, x0, x1, y0, y1);
+  y0 = std::max(y0, rowFirst_);
+  y1 = std::min(y1, rowEnd_ - 1);
   if (x1 < x0 || y1 < y0) return;
   MakePixels();
   // the ellipse's distance is only an estimate, so its blocks cannot be judged from their centre

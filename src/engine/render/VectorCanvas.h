@@ -16,9 +16,15 @@ class VectorCanvas {
 
   VectorCanvas(Vec2 size, float resolution);
   void Draw(const VectorShape& shape);
+  // Later Draws touch only the pixel rows [first, end): a big picture drawn a band at a time
+  // comes out exactly as one drawn whole.
+  void LimitRows(int first, int end);
   // About how many distance samples drawing the shape takes: what its box covers of the
   // picture, times its points for polygons and lines.
   uint64_t Cost(const VectorShape& shape) const;
+  // The same price row by row: the rows the shape's box touches (none: last < first) and
+  // what drawing it costs on each of them.
+  void RowCost(const VectorShape& shape, int& first, int& last, uint64_t& perRow) const;
   // Straight-alpha RGBA; fully transparent pixels take their neighbours' colour so that
   // filtered sampling does not darken the edges.
   Image Finish() const;
@@ -42,6 +48,7 @@ class VectorCanvas {
   void DrawPixels(const Pen& pen, int x0, int x1, int y0, int y1);
   void Blend(int x, int y, float r, float g, float b, float a);
   int width_, height_;
+  int rowFirst_ = 0, rowEnd_;
   Vec2 size_;
   std::vector<float> premul_;   // premultiplied RGBA, 0..1
 };

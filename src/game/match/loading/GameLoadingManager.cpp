@@ -4,6 +4,7 @@
 #include "engine/audio/MusicSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/store/SettingsStore.h"
@@ -118,6 +119,7 @@ void GameLoadingManager::Start() {
   ShowSprite(_p2CharacterSprite, CharactersSprites, c2);
   ShowOpponentSide(m, c2);
 
+  Invoke("ReadyGameScene", kReadySeconds, &GameLoadingManager::ReadyGameScene);
   Invoke("LoadGameScene", kShowSeconds, &GameLoadingManager::LoadGameScene);
 }
 
@@ -172,10 +174,20 @@ int GameLoadingManager::CheckCharacter(int player, int characterNumber, int p1Ch
   return drawn;
 }
 
+std::string GameLoadingManager::GameScene() const {
+  const int m = Stored(Svc(), keys::SelectedMap, 1);
+  return m == -1 ? "HowToPlayMenu" : "Map" + TwoDigits(m);
+}
+
+void GameLoadingManager::ReadyGameScene() {
+  // where pictures are drawn when first shown (a browser), the court's come in ready
+  engine::Scene& scene = GetScene();
+  if (Svc().render && scene.Factory()) Svc().render->DrawAheadFirst(scene, scene.Factory()->SceneTexts(GameScene()));
+}
+
 void GameLoadingManager::LoadGameScene() {
   engine::Scene& scene = GetScene();
-  const int m = Stored(Svc(), keys::SelectedMap, 1);
-  const std::string next = m == -1 ? "HowToPlayMenu" : "Map" + TwoDigits(m);
+  const std::string next = GameScene();
   if (scene.Factory() && !scene.Factory()->HasScene(next)) {
     Svc().Log("loading: scene '" + next + "' is missing");
     return;

@@ -28,6 +28,9 @@ class GameLoadingManager : public engine::ComponentOf<GameLoadingManager> {
 
   // How long the screen stays before the court loads.
   static constexpr double kShowSeconds = 2.5;
+  // When the pictures of the court still to be drawn start being drawn: after the cards and
+  // ribbons have come in, so that their entrance never waits for a court's floor.
+  static constexpr double kReadySeconds = 0.8;
 
   void Start() override;
 
@@ -40,9 +43,12 @@ class GameLoadingManager : public engine::ComponentOf<GameLoadingManager> {
   // player one's character (p1Character -1: there is no player one to avoid).
   int CheckCharacter(int player, int characterNumber, int p1Character);
   void LoadGameScene();
+  void ReadyGameScene();
 
  private:
   engine::SceneObject* Obj(engine::ObjectId id) const;
+  // The court of the stored map, or the tutorial's menu.
+  std::string GameScene() const;
   void CloseTheMenus();
   // The stored number, or a safe one (stored back, with a line in the log) when no menu
   // could have written it.
