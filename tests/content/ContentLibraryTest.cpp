@@ -225,15 +225,17 @@ TEST(ContentLibrary, SceneTextsTakeInTheTemplatesTheSceneNames) {
     return std::count(texts.begin(), texts.end(), t);
   };
   Fixture f(std::string(DD_TEST_FIXTURES) + "/content/good");
-  const std::vector<std::string> court = f.content->SceneTexts("Court");
+  const std::vector<std::string> court = f.content->SceneTexts("Court", {});
   for (const char* t : {"five", "Prefabs/Goal", "GoalTop01", "goal", "Net", "Secret"})
     EXPECT_EQ(has(court, t), 1) << t << " should be there once";
   EXPECT_EQ(has(court, "Goal"), 1) << "the template's name and tag are one text";
-  EXPECT_TRUE(f.content->SceneTexts("Map99").empty());
+  EXPECT_TRUE(f.content->SceneTexts("Map99", {"Prefabs/Nope"}).empty());
+  const std::vector<std::string> added = f.content->SceneTexts("Map99", {"Prefabs/Goal"});
+  EXPECT_EQ(has(added, "goal"), 1) << "a template the game will add is looked through too";
 
   const std::string dir = WriteContent(FanOut(40, "objects:\n  - template: Prefabs/Made\n", "x"), "name: [\n");
   Fixture g(dir);
-  const std::vector<std::string> fanned = g.content->SceneTexts("Bad");
+  const std::vector<std::string> fanned = g.content->SceneTexts("Bad", {});
   EXPECT_EQ(has(fanned, "leafx"), 1) << "an alias fan-out of 2^40 objects is walked only so far";
   EXPECT_EQ(has(fanned, "Prefabs/Made"), 1) << "a template that does not read leaves the scene's texts";
   fs::remove_all(dir);

@@ -205,7 +205,7 @@ TEST(BandedDrawing, GivesThePictureAWholeDrawingGives) {
   for (const auto& c : cases) {
     BandedDrawing banded(drawing);
     int steps = 0;
-    while (!banded.Step(c.budget) && steps < 10'000) ++steps;
+    for (uint64_t budget = c.budget; !banded.Step(budget) && steps < 10'000; budget = c.budget) ++steps;
     ++steps;
     EXPECT_TRUE(banded.Done()) << c.what;
     if (c.steps > 0) EXPECT_EQ(steps, c.steps) << c.what;

@@ -58,12 +58,16 @@ bool ContentLibrary::HasTemplate(const std::string& resourcePath) const {
   return SafeResourcePath(resourcePath) && IsFile(TemplateFile(resourcePath));
 }
 
-std::vector<std::string> ContentLibrary::SceneTexts(const std::string& sceneName) const {
-  std::vector<std::string> texts;
-  if (!HasScene(sceneName)) return texts;
-  std::set<std::string> seen;
-  std::vector<std::string> files{SceneFile(sceneName)};
-  std::set<std::string> filesSeen{files.front()};
+std::vector<std::string> ContentLibrary::SceneTexts(const std::string& sceneName,
+                                                    const std::vector<std::string>& templates) const {
+  std::vector<std::string> texts, files;
+  std::set<std::string> seen, filesSeen;
+  auto take = [&](const std::string& file) {
+    if (filesSeen.insert(file).second) files.push_back(file);
+  };
+  if (HasScene(sceneName)) take(SceneFile(sceneName));
+  for (const std::string& path : templates)
+    if (HasTemplate(path)) take(TemplateFile(path));
   // aliases can make a small file a huge or endless tree: the walk stops where a build would
   size_t visits = 0;
   std::function<void(const YAML::Node&, int)> walk = [&](const YAML::Node& node, int depth) {
@@ -73,18 +77,19 @@ std::vector<std::string> ContentLibrary::SceneTexts(const std::string& sceneName
       if (!seen.insert(text).second) return;
       texts.push_back(text);
       // a template path, read in its turn (only a text with a folder can be one)
-      if (text.find('/') != std::string::npos && HasTemplate(text) && filesSeen.insert(TemplateFile(text)).second)
-        files.push_back(TemplateFile(text));
+      if (text.find('/') != std::string::npos && HasTemplate(text)) take(TemplateFile(text));
     } else if (node.IsSequence()) {
       for (const auto& item : node) walk(item, depth + 1);
     } else if (node.IsMap()) {
       for (const auto& kv : node) walk(kv.second, depth + 1);
     }
   };
-  try {
-    for (size_t i = 0; i < files.size(); ++i) walk(Parse(files[i]), 0);
-  } catch (const ContentError&) {
-    // what was read stands; the scene's load says what is wrong
+  for (size_t i = 0; i < files.size(); ++i) {
+    try {
+      walk(Parse(files[i]), 0);
+    } catch (const ContentError&) {
+      // passed over: the load says what is wrong
+    }
   }
   return texts;
 }

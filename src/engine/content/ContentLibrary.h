@@ -21,7 +21,8 @@ class ContentLibrary : public ObjectFactory {
   void BuildScene(Scene& scene, const std::string& sceneName) override;
   bool HasScene(const std::string& sceneName) const override;
   bool HasTemplate(const std::string& resourcePath) const override;
-  std::vector<std::string> SceneTexts(const std::string& sceneName) const override;
+  std::vector<std::string> SceneTexts(const std::string& sceneName,
+                                      const std::vector<std::string>& templates) const override;
 
   const std::string& Dir() const { return dir_; }
   std::vector<std::string> SceneNames() const;

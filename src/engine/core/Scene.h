@@ -22,10 +22,14 @@ class ObjectFactory {
   virtual void BuildScene(Scene& scene, const std::string& sceneName) = 0;
   virtual bool HasScene(const std::string& sceneName) const = 0;
   virtual bool HasTemplate(const std::string& resourcePath) const = 0;
-  // Every text the scene's definition holds, and the templates it names hold, each once in
-  // the order met: what a loading screen looks through for the pictures to ready. Empty when
-  // the scene is unknown or does not read (its load reports why).
-  virtual std::vector<std::string> SceneTexts(const std::string& sceneName) const { return {}; }
+  // Every text the scene's definition holds, then those of `templates` (ones the game will add
+  // to it), and of every template any of them names, each once in the order met: what a
+  // loading screen looks through for the pictures to ready. Only what reads is looked through
+  // (a load reports the rest).
+  virtual std::vector<std::string> SceneTexts(const std::string& sceneName,
+                                              const std::vector<std::string>& templates) const {
+    return {};
+  }
 };
 
 // All live scene objects, the active scene's and those that survive scene changes.

@@ -15,9 +15,10 @@ struct SpriteDrawing;
 class BandedDrawing {
  public:
   explicit BandedDrawing(std::shared_ptr<const SpriteDrawing> drawing);
-  // Draws as many further rows as `budget` distance samples pay for (at least one, priced
-  // as the canvas prices shapes); true once every row is drawn.
-  bool Step(uint64_t budget);
+  // Draws as many further rows as `budget` pays for, at least one, and takes their price
+  // from it (distance samples, as the canvas prices shapes, and a little for every pixel);
+  // the last rows pay for finishing the picture too. True once every row is drawn.
+  bool Step(uint64_t& budget);
   bool Done() const { return next_ >= canvas_.Height(); }
   Image Finish() const { return canvas_.Finish(); }
 

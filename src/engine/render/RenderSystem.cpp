@@ -106,15 +106,21 @@ void RenderSystem::DrawAheadFirst(const Scene& scene, const std::vector<std::str
 }
 
 bool RenderSystem::DrawAheadAskedFor(const Scene& scene) {
-  // about 2 ms of drawing here, a few more in a slow page: a frame keeps its pace
-  constexpr uint64_t kBandBudget = 400'000;
+  // a frame's share, about 5 ms here and more in a slow page: the screen that asks waits for
+  // its next scene, so a frame may give more to drawing than a match's frames could
+  constexpr uint64_t kFrameBudget = 1'000'000;
   if (!askedAhead_.empty() && scene.ActiveSceneName() != askedWhile_) askedAhead_.clear();
-  while (!askedAhead_.empty()) {
+  if (askedAhead_.empty()) {
+    banded_.reset();
+    return false;
+  }
+  uint64_t budget = kFrameBudget;
+  while (!askedAhead_.empty() && budget > 0) {
     const int id = askedAhead_.front();
     if (spriteTextures_[static_cast<size_t>(id)] == kNotMade) {
-      // a file still to parse takes this frame, as below
+      // a file still to parse takes a frame of its own
       if (sprites_.Pending(id).unparsedText > 0) {
-        sprites_.ReadAhead(id);
+        if (budget == kFrameBudget) sprites_.ReadAhead(id);
         return true;
       }
       if (!banded_) {
@@ -122,11 +128,11 @@ bool RenderSystem::DrawAheadAskedFor(const Scene& scene) {
         if (!drawing) {
           TextureOf(id, false);
           askedAhead_.pop_front();
-          return true;
+          continue;
         }
         banded_.emplace(std::move(drawing));
       }
-      if (!banded_->Step(kBandBudget)) return true;
+      if (!banded_->Step(budget)) return true;
       int& texture = spriteTextures_[static_cast<size_t>(id)];
       texture = backend_->CreateTexture(banded_->Finish(), sprites_.Get(id)->pixelArt);
       if (texture < 0 && log_) log_("render: the pixels of sprite '" + sprites_.Get(id)->name + "' could not be read");
@@ -134,10 +140,8 @@ bool RenderSystem::DrawAheadAskedFor(const Scene& scene) {
     // drawn now, or shown (and so drawn whole) while its rows were under way
     askedAhead_.pop_front();
     banded_.reset();
-    return true;
   }
-  banded_.reset();
-  return false;
+  return true;
 }
 
 void RenderSystem::DrawAhead(const Scene& scene) {

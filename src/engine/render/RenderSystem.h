@@ -51,8 +51,8 @@ class RenderSystem {
 
   void Draw(const Scene& scene);
   // Pictures a coming scene shows: those of `names` that are sprites are drawn ahead before
-  // any other and whatever their size, a band of rows on each frame that drew nothing new,
-  // for as long as the scene active now stays. A loading screen readies the court it opens.
+  // any other and whatever their size, so many rows on each frame that drew nothing new, for
+  // as long as the scene active now stays. A loading screen readies the court it opens.
   void DrawAheadFirst(const Scene& scene, const std::vector<std::string>& names);
   // Takes the scene's camera for the coordinate conversions without drawing.
   void UpdateView(const Scene& scene);
@@ -89,7 +89,7 @@ class RenderSystem {
   // effects a match meets later cost nothing then. A library whose pictures are all at hand
   // has nothing to draw ahead.
   void DrawAhead(const Scene& scene);
-  // One step of the first of the pictures asked for ahead; false when none is left.
+  // A frame's share of the work on the pictures asked for ahead; false when none is left.
   bool DrawAheadAskedFor(const Scene& scene);
   void DrawSprite(const SpriteRenderer& s, const Affine& m, Batch& batch);
   void DrawTiled(const TiledSurface& t, const Affine& m, Batch& batch);

@@ -20,6 +20,7 @@
 #include "game/match/MatchStore.h"
 #include "game/match/rules/MatchRules.h"
 #include "game/match/ScorePanelBehavior.h"
+#include "game/state/CharactersData.h"
 #include "game/state/CustomAudio.h"
 #include "game/state/GenericHelpers.h"
 #include "game/state/Keys.h"
@@ -173,7 +174,7 @@ engine::SceneObject* GameManagerBehavior::CreateCharacter(CurrentPlayer player, 
         s && c >= 0 && c < static_cast<int>(CharactersSprites.size()) && CharactersSprites[c])
       s->Sprite = CharactersSprites[c];
 
-  const std::string path = "Prefabs/Player" + TwoDigits(c);
+  const std::string path = CharactersData::Template(c);
   engine::SceneObject* character = scene.TryInstantiate(path);
   if (!character) {
     Svc().Log("match: no character template " + path);

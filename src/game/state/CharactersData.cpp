@@ -1,5 +1,7 @@
 #include "game/state/CharactersData.h"
 
+#include "game/state/MatchHost.h"
+
 namespace game {
 
 const std::vector<CharactersData::Character>& CharactersData::Characters() {
@@ -13,6 +15,10 @@ const std::vector<CharactersData::Character>& CharactersData::Characters() {
       {"DZAK ITSHAN", "OMAE WA MOU SHINDEIRU"},
   };
   return characters;
+}
+
+std::string CharactersData::Template(int characterNb) {
+  return "Prefabs/Player" + TwoDigits(characterNb);
 }
 
 const CharactersData::Character& CharactersData::Get(int characterNb) {

@@ -17,6 +17,8 @@ struct CharactersData {
   static const std::vector<Character>& Characters();
   // Row n, or row 0 for a number outside the table.
   static const Character& Get(int characterNb);
+  // The template a match makes the character from: "Prefabs/Player04" for character 4.
+  static std::string Template(int characterNb);
 };
 
 }  // namespace game

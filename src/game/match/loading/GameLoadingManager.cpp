@@ -116,6 +116,8 @@ void GameLoadingManager::Start() {
   ShowSprite(_p1CharacterSprite, CharactersSprites, c1);
   ShowPlayerInfo(_p1PlayerInfo, c1);
   const int c2 = CheckCharacter(2, StoredCharacter(2), c1);
+  _characters[0] = c1;
+  _characters[1] = c2;
   ShowSprite(_p2CharacterSprite, CharactersSprites, c2);
   ShowOpponentSide(m, c2);
 
@@ -180,9 +182,14 @@ std::string GameLoadingManager::GameScene() const {
 }
 
 void GameLoadingManager::ReadyGameScene() {
-  // where pictures are drawn when first shown (a browser), the court's come in ready
+  // where pictures are drawn when first shown (a browser), the court's and the characters'
+  // come in ready (a side with no character just readies one more)
   engine::Scene& scene = GetScene();
-  if (Svc().render && scene.Factory()) Svc().render->DrawAheadFirst(scene, scene.Factory()->SceneTexts(GameScene()));
+  if (!Svc().render || !scene.Factory()) return;
+  std::vector<std::string> characters;
+  for (int c : _characters)
+    if (c >= 1 && c <= CharactersData::kPlayableCount) characters.push_back(CharactersData::Template(c));
+  Svc().render->DrawAheadFirst(scene, scene.Factory()->SceneTexts(GameScene(), characters));
 }
 
 void GameLoadingManager::LoadGameScene() {
