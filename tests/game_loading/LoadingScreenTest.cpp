@@ -2,6 +2,7 @@
 // menus closed, the court opened after 2.5 s, and bad stored values replaced safely.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "game/match/loading/GameLoadingManager.h"
 #include "support/TestGame.h"
 
 using testing_support::TestGame;
@@ -200,6 +202,31 @@ TEST(LoadingScreen, BadStoredValuesFallBackWithOneLine) {
     if (std::string(c.key) != "SelectedMap") {
       EXPECT_NE(game.Find(std::string(c.key) == "P1Character" ? "PlayerOne" : "PlayerTwo"), nullptr);
     }
+  }
+}
+
+// Where pictures are drawn when first shown (a browser), the loading screen has the court's
+// drawn ahead, finding them among the texts of the court and its characters: every picture
+// the court opens with must be there, or its first frames wait for it.
+TEST(LoadingScreen, ReadiesEveryPictureTheCourtOpensWith) {
+  for (int map = 1; map <= 6; ++map) {
+    SCOPED_TRACE("court " + std::to_string(map));
+    TestGame game(Duel({{"SelectedMap", map}, {"P1Character", 4}, {"P2Character", 6}}));
+    game.Load("GameLoadingScene");
+    game.Run(1);
+    auto* loading = game.Get<game::GameLoadingManager>("$GameLoadingManager");
+    ASSERT_NE(loading, nullptr);
+    const std::vector<std::string> texts = loading->GameSceneTexts();
+    game.RunSeconds(2.6);
+    ASSERT_EQ(game.Scene().ActiveSceneName(), "Map0" + std::to_string(map));
+    game.Run(2);
+    std::set<std::string> missing;
+    for (engine::SceneObject* o : game.Scene().AllObjects()) {
+      auto* s = o->Get<engine::SpriteRenderer>();
+      if (!o->ActiveInHierarchy() || !s || !s->Enabled() || s->Sprite.name.empty()) continue;
+      if (std::find(texts.begin(), texts.end(), s->Sprite.name) == texts.end()) missing.insert(s->Sprite.name);
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
   }
 }
 

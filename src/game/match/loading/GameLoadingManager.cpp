@@ -181,15 +181,19 @@ std::string GameLoadingManager::GameScene() const {
   return m == -1 ? "HowToPlayMenu" : "Map" + TwoDigits(m);
 }
 
-void GameLoadingManager::ReadyGameScene() {
-  // where pictures are drawn when first shown (a browser), the court's and the characters'
-  // come in ready (a side with no character just readies one more)
-  engine::Scene& scene = GetScene();
-  if (!Svc().render || !scene.Factory()) return;
+std::vector<std::string> GameLoadingManager::GameSceneTexts() const {
+  const engine::Scene& scene = GetScene();
+  if (!scene.Factory()) return {};
+  // a side with no character just readies one more
   std::vector<std::string> characters;
   for (int c : _characters)
     if (c >= 1 && c <= CharactersData::kPlayableCount) characters.push_back(CharactersData::Template(c));
-  Svc().render->DrawAheadFirst(scene, scene.Factory()->SceneTexts(GameScene(), characters));
+  return scene.Factory()->SceneTexts(GameScene(), characters);
+}
+
+void GameLoadingManager::ReadyGameScene() {
+  // where pictures are drawn when first shown (a browser), the court's come in ready
+  if (Svc().render) Svc().render->DrawAheadFirst(GetScene(), GameSceneTexts());
 }
 
 void GameLoadingManager::LoadGameScene() {

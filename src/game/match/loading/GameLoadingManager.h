@@ -44,6 +44,9 @@ class GameLoadingManager : public engine::ComponentOf<GameLoadingManager> {
   int CheckCharacter(int player, int characterNumber, int p1Character);
   void LoadGameScene();
   void ReadyGameScene();
+  // The texts of the court to come and of its characters' templates: they name the pictures
+  // it opens with.
+  std::vector<std::string> GameSceneTexts() const;
 
  private:
   engine::SceneObject* Obj(engine::ObjectId id) const;
