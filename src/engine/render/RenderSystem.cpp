@@ -88,9 +88,14 @@ int RenderSystem::TextureOf(int id, bool silhouette) {
     const Sprite* sp = sprites_.Get(id);
     drewNew_ = drewNew_ || sprites_.Pending(id).pending;
     Image pixels = sprites_.Pixels(id);
-    texture = backend_->CreateTexture(silhouette ? pixels.Silhouette() : pixels, sp->pixelArt);
-    if (texture < 0 && log_) log_("render: the pixels of sprite '" + sp->name + "' could not be read");
+    texture = Upload(*sp, silhouette ? pixels.Silhouette() : pixels);
   }
+  return texture;
+}
+
+int RenderSystem::Upload(const Sprite& sprite, const Image& pixels) {
+  const int texture = backend_->CreateTexture(pixels, sprite.pixelArt);
+  if (texture < 0 && log_) log_("render: the pixels of sprite '" + sprite.name + "' could not be read");
   return texture;
 }
 
@@ -133,9 +138,7 @@ bool RenderSystem::DrawAheadAskedFor(const Scene& scene) {
         banded_.emplace(std::move(drawing));
       }
       if (!banded_->Step(budget)) return true;
-      int& texture = spriteTextures_[static_cast<size_t>(id)];
-      texture = backend_->CreateTexture(banded_->Finish(), sprites_.Get(id)->pixelArt);
-      if (texture < 0 && log_) log_("render: the pixels of sprite '" + sprites_.Get(id)->name + "' could not be read");
+      spriteTextures_[static_cast<size_t>(id)] = Upload(*sprites_.Get(id), banded_->Finish());
     }
     // drawn now, or shown (and so drawn whole) while its rows were under way
     askedAhead_.pop_front();

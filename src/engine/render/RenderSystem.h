@@ -83,6 +83,8 @@ class RenderSystem {
   int LayerIndex(const std::string& name);
   // The sprite's texture (or its flat-colour silhouette), made the first time it is asked for.
   int TextureOf(int id, bool silhouette);
+  // The texture of the sprite's pixels; a failure is logged and gives a negative number.
+  int Upload(const Sprite& sprite, const Image& pixels);
   // Where pictures wait to be drawn when first shown (see SpriteLibrary::Drawing), a frame
   // that drew nothing new takes a step on those asked for ahead, or else draws one more small
   // one not shown yet (or parses the file it is in, drawing it on the next such frame), so the
