@@ -221,11 +221,8 @@ TEST(LoadingScreen, ReadiesEveryPictureTheCourtOpensWith) {
     ASSERT_EQ(game.Scene().ActiveSceneName(), "Map0" + std::to_string(map));
     game.Run(2);
     std::set<std::string> missing;
-    for (engine::SceneObject* o : game.Scene().AllObjects()) {
-      auto* s = o->Get<engine::SpriteRenderer>();
-      if (!o->ActiveInHierarchy() || !s || !s->Enabled() || s->Sprite.name.empty()) continue;
-      if (std::find(texts.begin(), texts.end(), s->Sprite.name) == texts.end()) missing.insert(s->Sprite.name);
-    }
+    for (const std::string& name : game.ShownSprites())
+      if (std::find(texts.begin(), texts.end(), name) == texts.end()) missing.insert(name);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
   }
 }

@@ -2,7 +2,10 @@
 // by keys alone: every screen on the way must hand the next one exactly what was chosen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -12,6 +15,7 @@
 #include "game/court/PlayerBehavior.h"
 #include "game/match/GameManagerBehavior.h"
 #include "game/ui/MenuFocusBehavior.h"
+#include "game/ui/MenuSystemBehavior.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -169,5 +173,30 @@ TEST_P(MenuWalk, FromTheOpeningToADuelAndBackToItsResume) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, MenuWalk, ::testing::Values(Way::Touch, Way::Keys),
                          [](const auto& info) { return info.param == Way::Touch ? "ByTouch" : "ByKeys"; });
+
+// Where pictures are drawn when first shown (a browser), a menu has the screens it most often
+// opens drawn while it is up: every picture such a screen opens with must be among its texts.
+TEST(MenuWalk, MenusReadyEveryPictureOfTheScreensTheyOpen) {
+  const std::map<std::string, int> duel = {{"Opponent", 1}, {"SelectedMap", 2}, {"P1Character", 3}, {"P2Character", 5}};
+  for (const char* menu : {"TitleScene", "DuelMenu", "CharSelScene", "MapSelScene", "ChallengesMenu"}) {
+    SCOPED_TRACE(menu);
+    TestGame game(duel);
+    game.Load(menu);
+    game.Run(1);
+    auto* system = game.Get<game::MenuSystemBehavior>("MenuSystem");
+    ASSERT_NE(system, nullptr);
+    ASSERT_FALSE(system->ReadyScenes.empty());
+    const std::vector<std::string> texts = system->ReadyTexts();
+    for (const std::string& next : system->ReadyScenes) {
+      TestGame opened(duel);
+      opened.Load(next);
+      opened.Run(2);
+      std::set<std::string> missing;
+      for (const std::string& name : opened.ShownSprites())
+        if (std::find(texts.begin(), texts.end(), name) == texts.end()) missing.insert(name);
+      EXPECT_TRUE(missing.empty()) << next << ": " << ::testing::PrintToString(missing);
+    }
+  }
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/time/Clock.h"
@@ -65,6 +67,15 @@ class TestGame {
   double Time() { return engine_->Svc().clock->Time(); }
 
   engine::SceneObject* Find(const std::string& name) { return Scene().Find(name); }
+  // The sprites the scene shows now: those of its active, enabled sprite renderers.
+  std::set<std::string> ShownSprites() {
+    std::set<std::string> shown;
+    for (engine::SceneObject* o : Scene().AllObjects()) {
+      auto* s = o->Get<engine::SpriteRenderer>();
+      if (o->ActiveInHierarchy() && s && s->Enabled() && !s->Sprite.name.empty()) shown.insert(s->Sprite.name);
+    }
+    return shown;
+  }
   template <class T>
   T* Get(const std::string& name) {
     engine::SceneObject* o = Find(name);

@@ -1,6 +1,8 @@
 #include "game/ui/MenuSystemBehavior.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "game/ui/GenericMenuManagerBehavior.h"
 #include "game/ui/GenericMenuTouchControleBehavior.h"
 
@@ -23,6 +25,25 @@ void MenuSystemBehavior::Awake() {
       if (!Focus) child->SetActive(false);
     }
   }
+}
+
+void MenuSystemBehavior::Start() {
+  if (!ReadyScenes.empty()) Invoke("ReadyTheNextScenes", kReadySeconds, &MenuSystemBehavior::ReadyTheNextScenes);
+}
+
+std::vector<std::string> MenuSystemBehavior::ReadyTexts() const {
+  const engine::Scene& scene = GetScene();
+  std::vector<std::string> texts;
+  if (!scene.Factory()) return texts;
+  for (const std::string& name : ReadyScenes) {
+    std::vector<std::string> more = scene.Factory()->SceneTexts(name, {});
+    texts.insert(texts.end(), more.begin(), more.end());
+  }
+  return texts;
+}
+
+void MenuSystemBehavior::ReadyTheNextScenes() {
+  if (Svc().render) Svc().render->DrawAheadFirst(GetScene(), ReadyTexts());
 }
 
 }  // namespace game

@@ -21,8 +21,18 @@ class MenuSystemBehavior : public engine::ComponentOf<MenuSystemBehavior> {
   FocusKeys FocusPlayer = FocusKeys::Both;
   std::string FocusPrefix;
   std::vector<std::string> FocusSkip;
+  // The scenes this menu most often opens: where pictures are drawn when first shown (a
+  // browser), theirs are drawn while it is up, once its own entrance has played.
+  std::vector<std::string> ReadyScenes;
+  static constexpr double kReadySeconds = 0.6;
 
   void Awake() override;
+  void Start() override;
+  // The texts of the scenes to ready, which name their pictures.
+  std::vector<std::string> ReadyTexts() const;
+
+ private:
+  void ReadyTheNextScenes();
 };
 
 }  // namespace game

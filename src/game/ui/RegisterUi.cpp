@@ -45,7 +45,8 @@ void RegisterUi(engine::ComponentRegistry& r) {
       .Field("Focus", &MenuSystemBehavior::Focus)
       .Enum("FocusPlayer", &MenuSystemBehavior::FocusPlayer, focusKeys)
       .Field("FocusPrefix", &MenuSystemBehavior::FocusPrefix)
-      .Field("FocusSkip", &MenuSystemBehavior::FocusSkip);
+      .Field("FocusSkip", &MenuSystemBehavior::FocusSkip)
+      .Field("ReadyScenes", &MenuSystemBehavior::ReadyScenes);
 }
 
 }  // namespace game
