@@ -101,7 +101,8 @@ mixer_flags=(-DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLE
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_WAVE=ON)
 box2d_flags=(-DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF)
-# yaml-cpp only parses while the game loads: small rather than fast
+# yaml-cpp parses while scenes load and on the frames that draw pictures ahead: small rather
+# than fast (at -O2 the page's longest frames were no shorter)
 yaml_flags=(-DYAML_CPP_BUILD_TESTS=OFF -DYAML_CPP_BUILD_TOOLS=OFF -DYAML_CPP_BUILD_CONTRIB=OFF
   -DYAML_BUILD_SHARED_LIBS=OFF -DCMAKE_CXX_FLAGS=-fwasm-exceptions "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG")
 # The settings store's SQL needs little of SQLite: these leave out what it never runs. The

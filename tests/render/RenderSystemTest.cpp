@@ -270,6 +270,7 @@ TEST(RenderSystem, MakesATextureWhenAPictureIsFirstDrawn) {
   w.render->Draw(*w.scene);
   EXPECT_EQ(w.null->TextureCount(), fonts + 2);
   EXPECT_TRUE(w.logged.empty());
+  EXPECT_FALSE(w.render->PicturesWaiting()) << "pictures drawn at load leave nothing to ask for ahead";
 }
 
 // Where pictures are drawn when first shown, each quiet frame draws one more small picture
@@ -334,6 +335,7 @@ TEST(RenderSystem, PicturesAskedForAheadComeFirstABandAtATime) {
 
   NullRenderBackend* null = nullptr;
   auto render = world(null);
+  EXPECT_TRUE(render->PicturesWaiting());
   render->DrawAheadFirst(scene, {"Loading", "Big", "Small", "Big"});
   int frames = 0;
   while (null->TextureCount() == 0 && frames < 1000) {
@@ -348,6 +350,7 @@ TEST(RenderSystem, PicturesAskedForAheadComeFirstABandAtATime) {
   shown.Add<SpriteRenderer>()->Sprite = {render->Sprites().Id("Big"), "Big"};
   render->Draw(scene);
   EXPECT_EQ(null->TextureCount(), 2) << "Big is shown from the texture drawn ahead";
+  EXPECT_FALSE(render->PicturesWaiting()) << "every picture is drawn";
 
   // the scene that asked has gone before Big was done: the rest of it is not drawn
   render = world(null);

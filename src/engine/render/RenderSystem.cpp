@@ -110,6 +110,12 @@ void RenderSystem::DrawAheadFirst(const Scene& scene, const std::vector<std::str
   }
 }
 
+bool RenderSystem::PicturesWaiting() const {
+  for (size_t id = 0; id < spriteTextures_.size(); ++id)
+    if (spriteTextures_[id] == kNotMade && sprites_.Pending(static_cast<int>(id)).pending) return true;
+  return false;
+}
+
 bool RenderSystem::DrawAheadAskedFor(const Scene& scene) {
   // a frame's share, about 5 ms here and more in a slow page: the screen that asks waits for
   // its next scene, so a frame may give more to drawing than a match's frames could

@@ -54,6 +54,9 @@ class RenderSystem {
   // any other and whatever their size, so many rows on each frame that drew nothing new, for
   // as long as the scene active now stays. A loading screen readies the court it opens.
   void DrawAheadFirst(const Scene& scene, const std::vector<std::string>& names);
+  // Whether any picture still waits to be drawn from its shapes: only then is there anything
+  // to ask for ahead (never where every picture was baked, as on the desktop).
+  bool PicturesWaiting() const;
   // Takes the scene's camera for the coordinate conversions without drawing.
   void UpdateView(const Scene& scene);
   bool SavePNG(const std::string& path) { return backend_->SavePNG(path); }

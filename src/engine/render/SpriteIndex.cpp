@@ -1,15 +1,10 @@
 #include "engine/render/SpriteIndex.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "engine/render/SpriteRecord.h"
 
 namespace engine {
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr uint32_t kFormat = 0x44444931;  // "DDI1"
@@ -19,11 +14,7 @@ constexpr uint32_t kMaxFiles = 4096, kMaxSprites = 4096;
 // Layout: format, file count, then per file its key and sprite count, and per sprite its
 // name, size, pivot, pixel-art flag, width and height.
 bool SpriteIndex::Write(const std::string& path, const Entries& files) {
-  const std::string tmp = path + ".tmp" + std::to_string(getpid());
-  std::error_code ec;
-  {
-    std::ofstream o(tmp, std::ios::binary);
-    if (!o) return false;
+  return WriteWhole(path, [&](std::ostream& o) {
     PutValue(o, kFormat);
     PutValue(o, static_cast<uint32_t>(files.size()));
     for (const auto& [key, sprites] : files) {
@@ -31,16 +22,7 @@ bool SpriteIndex::Write(const std::string& path, const Entries& files) {
       PutValue(o, static_cast<uint32_t>(sprites.size()));
       for (const auto& p : sprites) WriteSpriteRecord(o, p.sprite, p.pixels.width, p.pixels.height);
     }
-    o.close();
-    if (!o) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, path, ec);  // whole or not at all
-  if (!ec) return true;
-  fs::remove(tmp, ec);
-  return false;
+  });
 }
 
 SpriteIndex SpriteIndex::Read(const std::string& path) {

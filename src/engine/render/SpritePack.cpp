@@ -1,8 +1,5 @@
 #include "engine/render/SpritePack.h"
 
-#include <unistd.h>
-
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -84,11 +81,7 @@ bool SpritePack::Write(uint64_t key, const std::vector<Sprite>& sprites) const {
   if (dir_.empty()) return false;
   std::error_code ec;
   fs::create_directories(dir_, ec);
-  const std::string path = PathOf(key);
-  const std::string tmp = path + ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream o(tmp, std::ios::binary);
-    if (!o) return false;
+  return WriteWhole(PathOf(key), [&](std::ostream& o) {
     PutValue(o, kFormat);
     PutValue(o, key);
     PutValue(o, static_cast<uint32_t>(sprites.size()));
@@ -96,16 +89,7 @@ bool SpritePack::Write(uint64_t key, const std::vector<Sprite>& sprites) const {
       WriteSpriteRecord(o, s, s.image.width, s.image.height);
       o.write(reinterpret_cast<const char*>(s.image.rgba.data()), static_cast<std::streamsize>(s.image.rgba.size()));
     }
-    o.close();
-    if (!o) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, path, ec);  // whole or not at all: a reader never sees half a file
-  if (!ec) return true;
-  fs::remove(tmp, ec);
-  return false;
+  });
 }
 
 SpritePack::BakeCount SpritePack::Bake(const std::string& spritesDir, unsigned threads) const {

@@ -1,12 +1,35 @@
 #include "engine/render/SpriteRecord.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace engine {
 
 namespace {
 constexpr uint32_t kMaxName = 1024, kMaxSide = 8192;
 }  // namespace
+
+bool WriteWhole(const std::string& path, const std::function<void(std::ostream&)>& fill) {
+  const std::string tmp = path + ".tmp" + std::to_string(getpid());
+  std::error_code ec;
+  {
+    std::ofstream o(tmp, std::ios::binary);
+    if (!o) return false;
+    fill(o);
+    o.close();
+    if (!o) {
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(tmp, path, ec);
+  if (!ec) return true;
+  std::filesystem::remove(tmp, ec);
+  return false;
+}
 
 void WriteSpriteRecord(std::ostream& o, const Sprite& s, int width, int height) {
   PutValue(o, static_cast<uint32_t>(s.name.size()));

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "engine/render/SpriteLibrary.h"
 
@@ -17,6 +19,10 @@ template <class T>
 bool TakeValue(std::istream& in, T& v) {
   return static_cast<bool>(in.read(reinterpret_cast<char*>(&v), sizeof v));
 }
+
+// Writes `path` through `fill` into a file beside it, then puts it in place: a reader finds
+// the whole file or the one before, never half of one. False when it could not be written.
+bool WriteWhole(const std::string& path, const std::function<void(std::ostream&)>& fill);
 
 // One sprite as the baked pack and its index both record it: name, size, pivot, pixel-art
 // flag, then the width and height of its pixels (which the pack writes right after).

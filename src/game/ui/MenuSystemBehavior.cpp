@@ -43,7 +43,8 @@ std::vector<std::string> MenuSystemBehavior::ReadyTexts() const {
 }
 
 void MenuSystemBehavior::ReadyTheNextScenes() {
-  if (Svc().render) Svc().render->DrawAheadFirst(GetScene(), ReadyTexts());
+  engine::RenderSystem* render = Svc().render;
+  if (render && render->PicturesWaiting()) render->DrawAheadFirst(GetScene(), ReadyTexts());
 }
 
 }  // namespace game

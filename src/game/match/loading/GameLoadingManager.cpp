@@ -116,8 +116,6 @@ void GameLoadingManager::Start() {
   ShowSprite(_p1CharacterSprite, CharactersSprites, c1);
   ShowPlayerInfo(_p1PlayerInfo, c1);
   const int c2 = CheckCharacter(2, StoredCharacter(2), c1);
-  _characters[0] = c1;
-  _characters[1] = c2;
   ShowSprite(_p2CharacterSprite, CharactersSprites, c2);
   ShowOpponentSide(m, c2);
 
@@ -184,16 +182,20 @@ std::string GameLoadingManager::GameScene() const {
 std::vector<std::string> GameLoadingManager::GameSceneTexts() const {
   const engine::Scene& scene = GetScene();
   if (!scene.Factory()) return {};
-  // a side with no character just readies one more
+  // the characters as drawn and stored by Start; a side with no character just readies one more
   std::vector<std::string> characters;
-  for (int c : _characters)
+  for (int player : {1, 2}) {
+    const int c = Stored(Svc(), keys::CharacterKey(player), 0);
     if (c >= 1 && c <= CharactersData::kPlayableCount) characters.push_back(CharactersData::Template(c));
+  }
   return scene.Factory()->SceneTexts(GameScene(), characters);
 }
 
 void GameLoadingManager::ReadyGameScene() {
-  // where pictures are drawn when first shown (a browser), the court's come in ready
-  if (Svc().render) Svc().render->DrawAheadFirst(GetScene(), GameSceneTexts());
+  // where pictures are drawn when first shown (a browser), the court's come in ready; the
+  // texts are looked through only then
+  engine::RenderSystem* render = Svc().render;
+  if (render && render->PicturesWaiting()) render->DrawAheadFirst(GetScene(), GameSceneTexts());
 }
 
 void GameLoadingManager::LoadGameScene() {

@@ -66,7 +66,6 @@ class GameLoadingManager : public engine::ComponentOf<GameLoadingManager> {
   engine::ObjectId _p1BannerPlayerName, _p1PlayerInfo, _p1LoadingContainer, _p1CharacterSprite;
   engine::ObjectId _p2BannerPlayerName, _p2PlayerInfo, _p2LoadingContainer, _p2CharacterSprite;
   engine::ObjectId _mapTemplateContainer;
-  int _characters[2] = {0, 0};  // as drawn for player one and two
 };
 
 }  // namespace game
